@@ -1,0 +1,151 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+class Scene;
+
+enum class Layer { Default, UI };
+
+// Maps objects and components of a template to their copies while cloning.
+class RefMap {
+public:
+    void Add(const void* from, void* to, const LifeToken& token);
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        auto it = map_.find(ref.Raw());
+        if (it != map_.end()) ref = Ref<T>(static_cast<T*>(it->second.first), it->second.second);
+    }
+
+private:
+    std::unordered_map<const void*, std::pair<void*, LifeToken>> map_;
+};
+
+// A node of a scene: name, active flag, layer, transform, ordered children and components.
+// Children are owned by their parent, root objects by their scene; a template not in any scene
+// is owned by whoever created it (CreateDetached).
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // An object outside every scene: a template to Instantiate from.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
+
+    std::string name;
+    Layer layer = Layer::Default;
+    Transform transform;
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+    bool IsDestroyed() const { return destroyPending_; }
+
+    ObjectRef GetRef() { return ObjectRef(this, token_); }
+    const LifeToken& Token() const { return token_; }
+
+    // Hierarchy
+    GameObject* Parent() const { return parent_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    GameObject& Child(std::size_t i) const { return *children_.at(i); }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+    // Creates a new empty child as the last child.
+    GameObject& CreateChild(std::string childName);
+    // Moves this object under newParent at position index (-1: last). newParent must be in the same
+    // scene or tree; a null parent makes it a root of its scene.
+    void SetParent(GameObject* newParent, int index = -1);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    // First descendant (depth first, inactive included) with the name, or null.
+    GameObject* FindDescendant(const std::string& childName) const;
+    Scene* GetScene() const;
+
+    // Components
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {  // this object first, then descendants depth first
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : children_) {
+            if (T* t = child->GetComponentInChildren<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& child : children_) child->GetComponentsInChildren(out);
+    }
+    template <class T>
+    Ref<T> GetComponentRef() const {
+        T* t = GetComponent<T>();
+        return t ? Ref<T>(t, t->Token()) : Ref<T>();
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend GameObject& Instantiate(const GameObject&, GameObject*);
+    friend void Destroy(GameObject*);
+
+    void Attach(std::unique_ptr<Component> c);
+    std::unique_ptr<GameObject> DetachFromParent();
+    std::unique_ptr<GameObject> CloneTree(RefMap& map) const;
+    void RemapTree(const RefMap& map);
+    void AwakeTree();
+    void MarkDestroyed();
+    void DestroyComponents();
+
+    bool active_ = true;
+    bool destroyPending_ = false;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on root objects of a scene
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    LifeToken token_ = MakeLifeToken();
+};
+
+// Deep-copies a template under `parent` (last child), or as a root of the active scene when parent
+// is null. Components copy what the template defines; references inside the template point at
+// the copies. Awake runs on every copied component.
+GameObject& Instantiate(const GameObject& original, GameObject* parent);
+
+// Marks the object and its subtree; they go at the end of the frame, so a handler may destroy its
+// own window. Weak references to them read null once the frame has ended.
+void Destroy(GameObject* object);
+
+// Weak reference to a component, of its object's lifetime.
+template <class T>
+Ref<T> RefTo(T* component) {
+    return component ? Ref<T>(component, component->Token()) : Ref<T>();
+}
+
+}  // namespace Engine

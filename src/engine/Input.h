@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;       // screen pixels, origin top-left
+    Vec2 deltaPosition;  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Pointer, wheel and touches of the current frame. Fed between frames by SDL events or the test
+// driver; BeginFrame latches what arrived, EndFrame clears the edges.
+class Input {
+public:
+    // Queries (screen pixels, origin top-left, y down)
+    bool PointerDown() const { return down_; }  // pressed this frame
+    bool PointerHeld() const { return held_; }
+    bool PointerUp() const { return up_; }      // released this frame
+    Vec2 PointerPosition() const { return position_; }
+    Vec2 PointerPressPosition() const { return pressPosition_; }
+    float ScrollDelta() const { return scroll_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+
+    // Feeding
+    void MovePointer(Vec2 position);
+    void PressPointer(Vec2 position);
+    void ReleasePointer(Vec2 position);
+    void AddScroll(float delta) { queuedScroll_ += delta; }
+    void TouchDown(int fingerId, Vec2 position);
+    void TouchMove(int fingerId, Vec2 position);
+    void TouchUp(int fingerId, Vec2 position);
+
+    void BeginFrame();
+    void EndFrame();
+
+private:
+    Touch* FindTouch(int fingerId);
+
+    bool down_ = false, held_ = false, up_ = false;
+    bool queuedDown_ = false, queuedUp_ = false;
+    Vec2 position_, queuedPosition_, pressPosition_;
+    float scroll_ = 0, queuedScroll_ = 0;
+    std::vector<Touch> touches_;
+    std::vector<int> endedTouches_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include "engine/Runtime.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+Runtime* gInstance = nullptr;
+}
+
+Runtime::Runtime() {
+    if (gInstance != nullptr) throw std::logic_error("a Runtime already exists");
+    gInstance = this;
+    scenes.onSceneLoaded = [this](Scene& scene) {
+        time.ResetSceneTime();
+        ui.Reset();
+        scene.Routines().onError = [this](std::exception_ptr e) { ReportError("routine", e); };
+    };
+}
+
+Runtime::~Runtime() {
+    scenes.Unload();
+    gInstance = nullptr;
+}
+
+Runtime& Runtime::Instance() {
+    if (gInstance == nullptr) throw std::logic_error("no Runtime");
+    return *gInstance;
+}
+
+bool Runtime::Exists() { return gInstance != nullptr; }
+
+KeyValueStore& Runtime::Store() {
+    if (!store_) throw std::logic_error("no store");
+    return *store_;
+}
+
+void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
+
+void Runtime::ReportError(const std::string& where, std::exception_ptr error) {
+    ++errorCount_;
+    std::string what = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (onError) {
+        onError(where, what);
+    } else {
+        std::fprintf(stderr, "korvani-life: error in %s: %s\n", where.c_str(), what.c_str());
+    }
+}
+
+void Runtime::Frame(double frameSeconds) {
+    time.Advance(frameSeconds);
+    input.BeginFrame();
+    Scene* scene = scenes.Active();
+    if (scene != nullptr) {
+        try {
+            ui.Layout(*scene, screen.width, screen.height);
+            ui.ProcessPointer(*scene, input);
+        } catch (...) {
+            ReportError("interface handler", std::current_exception());
+        }
+        try {
+            scene->Update(frameSeconds);
+        } catch (...) {
+            ReportError("update", std::current_exception());
+        }
+    }
+    input.EndFrame();
+    try {
+        scenes.EndOfFrame();
+    } catch (...) {
+        ReportError("scene change", std::current_exception());
+    }
+    if (Scene* s = scenes.Active()) ui.Layout(*s, screen.width, screen.height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine {
+
+struct Screen {
+    int width = 1920;
+    int height = 1080;
+};
+
+// The engine services of one running game: time, input, screen, scenes, interface and store.
+// Exactly one exists at a time (the app's, or a test's); game code reaches it through Instance().
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Instance();
+    static bool Exists();
+
+    Time time;
+    Input input;
+    Screen screen;
+    SceneManager scenes;
+    UISystem ui;
+
+    KeyValueStore& Store();
+    bool HasStore() const { return store_ != nullptr; }
+    void SetStore(std::unique_ptr<KeyValueStore> store);
+
+    // One frame: latch input, interface events, component updates and routines, end of frame
+    // (destroyed objects freed, a requested scene loaded).
+    void Frame(double frameSeconds);
+
+    // Programming errors caught at a frame boundary (a failing routine or scene start). The
+    // default prints to stderr; the test driver fails on them.
+    std::function<void(const std::string& where, const std::string& what)> onError;
+    void ReportError(const std::string& where, std::exception_ptr error);
+    int ErrorCount() const { return errorCount_; }
+
+private:
+    std::unique_ptr<KeyValueStore> store_;
+    int errorCount_ = 0;
+};
+
+}  // namespace Engine

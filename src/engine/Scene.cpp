@@ -1,0 +1,127 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    routines_.Clear();
+    for (auto& root : roots_) root->DestroyComponents();
+    roots_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string objectName) {
+    return AdoptRoot(std::make_unique<GameObject>(std::move(objectName)));
+}
+
+GameObject& Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
+    GameObject& ref = *object;
+    InsertRoot(std::move(object), -1);
+    if (!building_) ref.AwakeTree();
+    return ref;
+}
+
+void Scene::InsertRoot(std::unique_ptr<GameObject> object, int index) {
+    object->scene_ = this;
+    object->parent_ = nullptr;
+    auto pos = (index < 0 || index > static_cast<int>(roots_.size())) ? roots_.end()
+                                                                     : roots_.begin() + index;
+    roots_.insert(pos, std::move(object));
+}
+
+void Scene::RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out) {
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [object](const auto& r) { return r.get() == object; });
+    if (it == roots_.end()) return;
+    out = std::move(*it);
+    out->scene_ = nullptr;
+    roots_.erase(it);
+}
+
+int Scene::RootIndex(const GameObject* object) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (roots_[i].get() == object) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+namespace {
+GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const std::string& name) {
+    for (const auto& o : list) {
+        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
+        if (o->name == name) return o.get();
+        if (GameObject* found = FindIn(o->Children(), name)) return found;
+    }
+    return nullptr;
+}
+
+void FindAllIn(const std::vector<std::unique_ptr<GameObject>>& list, const std::string& name,
+               std::vector<GameObject*>& out) {
+    for (const auto& o : list) {
+        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
+        if (o->name == name) out.push_back(o.get());
+        FindAllIn(o->Children(), name, out);
+    }
+}
+
+void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, std::vector<GameObject*>& out) {
+    for (const auto& o : list) {
+        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
+        out.push_back(o.get());
+        CollectIn(o->Children(), out);
+    }
+}
+}  // namespace
+
+GameObject* Scene::Find(const std::string& objectName) const { return FindIn(roots_, objectName); }
+
+std::vector<GameObject*> Scene::FindAll(const std::string& objectName) const {
+    std::vector<GameObject*> out;
+    FindAllIn(roots_, objectName, out);
+    return out;
+}
+
+void Scene::CollectActive(std::vector<GameObject*>& out) const { CollectIn(roots_, out); }
+
+void Scene::Update(double deltaSeconds) {
+    // A snapshot with liveness tokens: handlers may create, move or destroy objects meanwhile.
+    updateList_.clear();
+    CollectActive(updateList_);
+    updateRefs_.clear();
+    for (GameObject* o : updateList_) updateRefs_.push_back(o->GetRef());
+    for (const ObjectRef& ref : updateRefs_) {
+        GameObject* o = ref.Get();
+        if (o == nullptr || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
+            if (!c->enabled) continue;
+            if (!c->started_) {
+                c->started_ = true;
+                c->Start();
+            }
+            if (o->IsDestroyed()) break;
+            c->Update();
+            if (o->IsDestroyed()) break;
+        }
+    }
+    routines_.Tick(deltaSeconds);
+}
+
+void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->GetRef()); }
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<ObjectRef> batch;
+        batch.swap(pendingDestroy_);
+        for (ObjectRef& ref : batch) {
+            GameObject* o = ref.Get();
+            if (o == nullptr) continue;
+            o->DestroyComponents();
+            std::unique_ptr<GameObject> owned = o->DetachFromParent();
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+
+// The objects and routines of one loaded scene.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+
+    // A new empty root object (last root).
+    GameObject& CreateObject(std::string objectName);
+    // Takes a detached object as the last root.
+    GameObject& AdoptRoot(std::unique_ptr<GameObject> object);
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+
+    // First active object with the name, depth first over the roots in order; destroyed ones are
+    // skipped. Null when there is none.
+    GameObject* Find(const std::string& objectName) const;
+    // Every active object with the name, in hierarchy order.
+    std::vector<GameObject*> FindAll(const std::string& objectName) const;
+
+    RoutineRunner& Routines() { return routines_; }
+    const LifeToken& Token() const { return token_; }
+
+    // One frame: Start then Update for every enabled component of every active object, then the
+    // routines.
+    void Update(double deltaSeconds);
+    // Frees the objects destroyed during the frame.
+    void FlushDestroyed();
+    void QueueDestroy(GameObject* object);
+
+    // Depth-first list of the active objects, in draw order (parents before children).
+    void CollectActive(std::vector<GameObject*>& out) const;
+
+private:
+    friend class GameObject;
+    friend GameObject& Instantiate(const GameObject&, GameObject*);
+    void RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out);
+    void InsertRoot(std::unique_ptr<GameObject> object, int index);
+    int RootIndex(const GameObject* object) const;
+
+    bool building_ = false;  // Awake waits until the builder has made every object
+    friend class SceneManager;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<ObjectRef> pendingDestroy_;
+    std::vector<GameObject*> updateList_;  // reused every frame
+    std::vector<ObjectRef> updateRefs_;
+    RoutineRunner routines_;
+    LifeToken token_ = MakeLifeToken();
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+
+namespace Engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Named scene builders; LoadScene replaces the active scene at the end of the frame.
+class SceneManager {
+public:
+    void Register(const std::string& name, SceneBuilder builder);
+    bool IsRegistered(const std::string& name) const;
+
+    // Carried out at the end of the frame: the old scene's objects and routines go, the new one
+    // is built.
+    void LoadScene(const std::string& name);
+    // Replaces the active scene at once (start-up and tests).
+    void LoadNow(const std::string& name);
+    bool HasPendingLoad() const { return !pending_.empty(); }
+
+    Scene* Active() const { return active_.get(); }
+    const std::string& ActiveName() const;
+
+    // Frees destroyed objects, then performs a requested load.
+    void EndOfFrame();
+    // Drops the active scene (shutdown).
+    void Unload();
+
+    // Called after every load, before the new scene's first frame.
+    std::function<void(Scene&)> onSceneLoaded;
+    // Called when a scene's builder throws; the scene stays empty and the handler decides.
+    std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
+
+private:
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> active_;
+    std::string pending_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+// Placement of an interface element inside its parent's rectangle, in canvas units (a 1920x1080
+// reference scaled to the screen), y growing downwards. Anchors are fractions of the parent
+// rectangle; with equal anchors the element has a fixed size, with spread anchors it stretches.
+class RectTransform : public ComponentOf<RectTransform> {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;       // pivot's offset from the anchor reference point
+    Vec2 sizeDelta{100, 100};    // size beyond the anchor rectangle
+
+    // Screen pixels, filled by the layout pass every frame.
+    Rect rect;
+    // Set by a parent's LayoutGroup: the group places this element.
+    bool drivenByLayout = false;
+
+    // Fixed size at an anchor point of the parent (0..1 each), offset from it.
+    void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f}) {
+        anchorMin = anchorMax = anchor;
+        anchoredPosition = position;
+        sizeDelta = size;
+        pivot = pivotPoint;
+    }
+    // Stretches over the parent with margins (left, top, right, bottom).
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0) {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        pivot = {0.5f, 0.5f};
+        anchoredPosition = {(left - right) * 0.5f, (top - bottom) * 0.5f};
+        sizeDelta = {-(left + right), -(top + bottom)};
+    }
+    // The rectangle inside parentRect at the given canvas scale.
+    Rect Compute(const Rect& parentRect, float scale) const {
+        float ax0 = parentRect.x + anchorMin.x * parentRect.w;
+        float ay0 = parentRect.y + anchorMin.y * parentRect.h;
+        float ax1 = parentRect.x + anchorMax.x * parentRect.w;
+        float ay1 = parentRect.y + anchorMax.y * parentRect.h;
+        float w = (ax1 - ax0) + sizeDelta.x * scale;
+        float h = (ay1 - ay0) + sizeDelta.y * scale;
+        float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x * scale;
+        float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y * scale;
+        return {px - pivot.x * w, py - pivot.y * h, w, h};
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ObjectRef.h"
+
+namespace Engine {
+
+class Scene;
+class Input;
+class GameObject;
+class Button;
+class ProgressBar;
+class Canvas;
+
+// Lays out the interface of a scene and turns pointer presses into button clicks.
+class UISystem {
+public:
+    // Computes every RectTransform's screen rectangle for a screen of the given size.
+    void Layout(Scene& scene, int screenWidth, int screenHeight);
+    // Press on a button, release on the same button: a click. Sliders follow a held pointer.
+    void ProcessPointer(Scene& scene, Input& input);
+
+    // Topmost element under the point that takes pointer presses (an Image, Label or bar with
+    // raycastTarget on an active "UI" object), or null.
+    GameObject* HitTest(const Scene& scene, Vec2 screenPoint) const;
+    bool IsOverUI(const Scene& scene, Vec2 screenPoint) const {
+        return HitTest(scene, screenPoint) != nullptr;
+    }
+    // The button that a press at the point would press (the nearest button on the hit element or
+    // its ancestors), or null.
+    Button* ButtonAt(const Scene& scene, Vec2 screenPoint) const;
+
+    // Canvases of the scene in draw order (lowest sort order first), each with its scale.
+    struct CanvasEntry {
+        GameObject* object;
+        float scale;
+    };
+    const std::vector<CanvasEntry>& Canvases() const { return canvases_; }
+
+    void Reset();
+
+private:
+    void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
+    void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
+    void CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const;
+
+    std::vector<CanvasEntry> canvases_;
+    Ref<Button> pressed_;
+    Ref<ProgressBar> dragging_;
+    Ref<Button> hovered_;
+    mutable std::vector<GameObject*> scratch_;
+};
+
+}  // namespace Engine
