@@ -79,6 +79,8 @@ void GameObject::SetParent(GameObject* newParent, int index) {
     auto pos = (index < 0 || index > static_cast<int>(siblings.size())) ? siblings.end()
                                                                         : siblings.begin() + index;
     siblings.insert(pos, std::move(self));
+    // Moved out of a template into a live scene: wakes like an instantiated object.
+    if (Scene* now = GetScene(); now != nullptr && !now->building_) AwakeTree();
 }
 
 int GameObject::SiblingIndex() const {
@@ -172,9 +174,17 @@ void GameObject::MarkDestroyed() {
     for (auto& child : children_) child->MarkDestroyed();
 }
 
+void GameObject::StopRoutinesTree(RoutineRunner& routines) const {
+    for (const auto& c : components_) routines.StopOwnedBy(c->Token());
+    for (const auto& child : children_) child->StopRoutinesTree(routines);
+}
+
 void GameObject::DestroyComponents() {
     for (auto& child : children_) child->DestroyComponents();
-    for (auto& c : components_) c->OnDestroy();
+    // A component that never woke (a half-built scene) has nothing to undo.
+    for (auto& c : components_) {
+        if (c->awoken_) c->OnDestroy();
+    }
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
@@ -199,6 +209,8 @@ void Destroy(GameObject* object) {
     if (object == nullptr || object->destroyPending_) return;
     object->MarkDestroyed();
     if (Scene* scene = object->GetScene()) {
+        // Its routines never resume again, not even later in this frame.
+        object->StopRoutinesTree(scene->Routines());
         scene->QueueDestroy(object);
     }
 }

@@ -21,8 +21,18 @@ public:
     void Add(const void* from, void* to, const LifeToken& token);
     template <class T>
     void Remap(Ref<T>& ref) const {
-        auto it = map_.find(ref.Raw());
-        if (it != map_.end()) ref = Ref<T>(static_cast<T*>(it->second.first), it->second.second);
+        if constexpr (std::is_base_of_v<Component, T>) {
+            // Components are keyed by their Component base, which need not be T's first base.
+            const Component* key = ref.Raw();
+            auto it = map_.find(key);
+            if (it != map_.end()) {
+                auto* copy = static_cast<T*>(static_cast<Component*>(it->second.first));
+                ref = Ref<T>(copy, it->second.second);
+            }
+        } else {
+            auto it = map_.find(ref.Raw());
+            if (it != map_.end()) ref = Ref<T>(static_cast<T*>(it->second.first), it->second.second);
+        }
     }
 
 private:
@@ -122,6 +132,7 @@ private:
     void RemapTree(const RefMap& map);
     void AwakeTree();
     void MarkDestroyed();
+    void StopRoutinesTree(RoutineRunner& routines) const;
     void DestroyComponents();
 
     bool active_ = true;

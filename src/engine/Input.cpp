@@ -8,6 +8,7 @@ void Input::MovePointer(Vec2 position) { queuedPosition_ = position; }
 
 void Input::PressPointer(Vec2 position) {
     queuedPosition_ = position;
+    queuedPressPosition_ = position;
     queuedDown_ = true;
 }
 
@@ -56,7 +57,7 @@ void Input::BeginFrame() {
     queuedDown_ = queuedUp_ = false;
     if (down_) {
         held_ = true;
-        pressPosition_ = position_;
+        pressPosition_ = queuedPressPosition_;  // a release in the same gap keeps the press's point
     }
 }
 

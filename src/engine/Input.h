@@ -45,7 +45,7 @@ private:
 
     bool down_ = false, held_ = false, up_ = false;
     bool queuedDown_ = false, queuedUp_ = false;
-    Vec2 position_, queuedPosition_, pressPosition_;
+    Vec2 position_, queuedPosition_, pressPosition_, queuedPressPosition_;
     float scroll_ = 0, queuedScroll_ = 0;
     std::vector<Touch> touches_;
     std::vector<int> endedTouches_;

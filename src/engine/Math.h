@@ -91,7 +91,7 @@ struct Quat {
 // Rotation that turns `from` toward `to` by at most maxDegrees about the vertical axis.
 inline Quat RotateTowardsYaw(Quat from, float targetYawDeg, float maxDegrees) {
     float current = from.YawDegrees();
-    float delta = std::fmod(targetYawDeg - current + 540.0f, 360.0f) - 180.0f;
+    float delta = std::remainder(targetYawDeg - current, 360.0f);  // -180 to 180
     float step = std::clamp(delta, -maxDegrees, maxDegrees);
     return Quat::Yaw(current + step);
 }

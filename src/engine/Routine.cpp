@@ -35,6 +35,12 @@ void RoutineRunner::Stop(RoutineHandle handle) {
     }
 }
 
+void RoutineRunner::StopOwnedBy(const LifeToken& owner) {
+    for (auto& e : entries_) {
+        if (!e->owner.owner_before(owner) && !owner.owner_before(e->owner)) e->stopped = true;
+    }
+}
+
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     for (const auto& e : entries_) {
         if (e->id == handle.id) return !e->stopped && !e->routine.Done() && !e->owner.expired();
@@ -75,9 +81,9 @@ void RoutineRunner::Resume(Entry& e) {
     }
 }
 
-void RoutineRunner::Tick(double deltaSeconds) {
+void RoutineRunner::Tick(double deltaSeconds, std::size_t startedBefore) {
     // Routines started during this tick wait for the next one.
-    const std::size_t count = entries_.size();
+    const std::size_t count = std::min(entries_.size(), startedBefore);
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry* e = entries_[i].get();
         if (e->stopped || e->owner.expired() || e->routine.Done()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -94,9 +95,13 @@ public:
     // Runs the routine up to its first wait at once, then keeps it while `owner` lives.
     RoutineHandle Start(Routine routine, const LifeToken& owner);
     void Stop(RoutineHandle handle);
+    // Stops every routine started for this owner (its object is being destroyed).
+    void StopOwnedBy(const LifeToken& owner);
     bool IsRunning(RoutineHandle handle) const;
     // Advances every routine's wait by one frame of `deltaSeconds` and resumes those that are due.
-    void Tick(double deltaSeconds);
+    // Only the first `startedBefore` routines take part (those started before the frame began:
+    // one started by an Update waits from the next frame on, as NextFrame says).
+    void Tick(double deltaSeconds, std::size_t startedBefore = SIZE_MAX);
     void Clear();
     std::size_t Count() const { return entries_.size(); }
     // Called with the exception of a routine that failed; the routine is dropped.

@@ -59,6 +59,7 @@ void Runtime::Frame(double frameSeconds) {
     input.BeginFrame();
     Scene* scene = scenes.Active();
     if (scene != nullptr) {
+        scene->BeginFrame();
         try {
             ui.Layout(*scene, screen.width, screen.height);
             ui.ProcessPointer(*scene, input);

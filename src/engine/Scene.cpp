@@ -86,6 +86,9 @@ std::vector<GameObject*> Scene::FindAll(const std::string& objectName) const {
 void Scene::CollectActive(std::vector<GameObject*>& out) const { CollectIn(roots_, out); }
 
 void Scene::Update(double deltaSeconds) {
+    // Routines started during this frame (by a handler or an update) first wait from the next.
+    const std::size_t routinesBefore = std::min(routinesAtFrameStart_, routines_.Count());
+    routinesAtFrameStart_ = SIZE_MAX;
     // A snapshot with liveness tokens: handlers may create, move or destroy objects meanwhile.
     updateList_.clear();
     CollectActive(updateList_);
@@ -106,7 +109,7 @@ void Scene::Update(double deltaSeconds) {
             if (o->IsDestroyed()) break;
         }
     }
-    routines_.Tick(deltaSeconds);
+    routines_.Tick(deltaSeconds, routinesBefore);
 }
 
 void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->GetRef()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     RoutineRunner& Routines() { return routines_; }
     const LifeToken& Token() const { return token_; }
 
+    // Marks the start of a frame, before interface handlers run: routines started from here on
+    // first wait from the next frame. Without it, Update marks its own start.
+    void BeginFrame() { routinesAtFrameStart_ = routines_.Count(); }
     // One frame: Start then Update for every enabled component of every active object, then the
     // routines.
     void Update(double deltaSeconds);
@@ -58,6 +62,7 @@ private:
     std::vector<GameObject*> updateList_;  // reused every frame
     std::vector<ObjectRef> updateRefs_;
     RoutineRunner routines_;
+    std::size_t routinesAtFrameStart_ = SIZE_MAX;
     LifeToken token_ = MakeLifeToken();
 };
 

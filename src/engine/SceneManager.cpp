@@ -36,9 +36,13 @@ void SceneManager::LoadNow(const std::string& name) {
         scene.building_ = false;
         for (std::size_t i = 0; i < scene.Roots().size(); ++i) scene.Roots()[i]->AwakeTree();
     } catch (...) {
-        scene.building_ = false;
-        if (!onLoadError) throw;
-        onLoadError(name, std::current_exception());
+        std::exception_ptr error = std::current_exception();
+        // What the builder made before it failed never woke: it must not run. Start empty.
+        active_.reset();
+        active_ = std::make_unique<Scene>(name);
+        if (onSceneLoaded) onSceneLoaded(*active_);
+        if (!onLoadError) std::rethrow_exception(error);
+        onLoadError(name, error);
     }
 }
 

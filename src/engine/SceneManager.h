@@ -32,9 +32,10 @@ public:
     // Drops the active scene (shutdown).
     void Unload();
 
-    // Called after every load, before the new scene's first frame.
+    // Called for every load with the new, still empty scene, before its builder runs.
     std::function<void(Scene&)> onSceneLoaded;
-    // Called when a scene's builder throws; the scene stays empty and the handler decides.
+    // Called when a scene's builder (or an Awake) throws; the scene is left empty, without what
+    // the builder made, and the handler decides (it may LoadScene another).
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
 
 private:

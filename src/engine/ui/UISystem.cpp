@@ -153,11 +153,14 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
     hovered_ = RefTo(over);
 
     if (input.PointerDown()) {
-        if (over != nullptr && over->interactable) {
-            pressed_ = RefTo(over);
-            over->pressed = true;
+        // Where the press happened: a release may have moved the pointer within the same frame.
+        const Vec2 pressAt = input.PointerPressPosition();
+        Button* target = pressAt == pos ? over : ButtonAt(scene, pressAt);
+        if (target != nullptr && target->interactable) {
+            pressed_ = RefTo(target);
+            target->pressed = true;
         }
-        for (GameObject* o = HitTest(scene, pos); o != nullptr; o = o->Parent()) {
+        for (GameObject* o = HitTest(scene, pressAt); o != nullptr; o = o->Parent()) {
             if (auto* bar = o->GetComponent<ProgressBar>(); bar && bar->interactive) {
                 dragging_ = RefTo(bar);
                 break;
