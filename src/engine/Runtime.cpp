@@ -16,6 +16,7 @@ Runtime::Runtime() {
         time.ResetSceneTime();
         ui.Reset();
         scene.Routines().onError = [this](std::exception_ptr e) { ReportError("routine", e); };
+        scene.onComponentError = [this](std::exception_ptr e) { ReportError("update", e); };
     };
 }
 

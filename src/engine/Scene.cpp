@@ -100,12 +100,17 @@ void Scene::Update(double deltaSeconds) {
         for (std::size_t i = 0; i < o->Components().size(); ++i) {
             Component* c = o->Components()[i].get();
             if (!c->enabled) continue;
-            if (!c->started_) {
-                c->started_ = true;
-                c->Start();
+            // One faulty component must not stall every other one (and the clock) each frame.
+            try {
+                if (!c->started_) {
+                    c->started_ = true;
+                    c->Start();
+                }
+                if (!o->IsDestroyed()) c->Update();
+            } catch (...) {
+                if (!onComponentError) throw;
+                onComponentError(std::current_exception());
             }
-            if (o->IsDestroyed()) break;
-            c->Update();
             if (o->IsDestroyed()) break;
         }
     }

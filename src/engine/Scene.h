@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ public:
     std::vector<GameObject*> FindAll(const std::string& objectName) const;
 
     RoutineRunner& Routines() { return routines_; }
+    // Called with the exception of a component's Start or Update; the frame goes on.
+    std::function<void(std::exception_ptr)> onComponentError;
     const LifeToken& Token() const { return token_; }
 
     // Marks the start of a frame, before interface handlers run: routines started from here on

@@ -1,0 +1,10 @@
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace KorvaniFuzz;
+    const auto& c = Catalogue();
+    CheckCanonical(
+        Text(data, size), [&](std::string_view t) { return G::SaveFormat::DecodeStatistics(t, c); },
+        [&](const G::Statistics& s) { return G::SaveFormat::EncodeStatistics(s, c); });
+    return 0;
+}

@@ -1,0 +1,344 @@
+#include "General/GameParamsContainer.h"
+
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "General/ContentError.h"
+#include "General/ContentPaths.h"
+#include "General/GeneralUtils.h"
+
+namespace Korvani::General {
+
+namespace {
+
+using nlohmann::json;
+
+// Reading one content file, with every complaint naming the file and the entry.
+class ContentFile {
+  public:
+    ContentFile(const std::string& dir, const std::string& name) : file_("content/" + name) {
+        const std::string path = dir + "/" + name;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            throw ContentError(file_, "", "cannot be opened (looked for " + path + ")");
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            root_ = json::parse(text.str());
+        } catch (const json::parse_error& e) {
+            throw ContentError(file_, "", std::string("is not valid JSON: ") + e.what());
+        }
+        if (!root_.is_object()) {
+            throw ContentError(file_, "", "must hold a JSON object");
+        }
+    }
+
+    const json& Root() const { return root_; }
+    [[noreturn]] void Fail(const std::string& entry, const std::string& what) const {
+        throw ContentError(file_, entry, what);
+    }
+
+    const json& Member(const json& object, const std::string& key, const std::string& entry) const {
+        if (!object.is_object()) {
+            Fail(entry, "must be a JSON object");
+        }
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            Fail(entry, "lacks \"" + key + "\"");
+        }
+        return *it;
+    }
+    const json& Array(const json& object, const std::string& key, const std::string& entry) const {
+        const json& value = Member(object, key, entry);
+        if (!value.is_array()) {
+            Fail(Join(entry, key), "must be an array");
+        }
+        return value;
+    }
+    std::int32_t Int(const json& object, const std::string& key, const std::string& entry,
+                     std::int32_t min, std::int32_t max) const {
+        const json& value = Member(object, key, entry);
+        if (!value.is_number_integer()) {
+            Fail(Join(entry, key), "must be a whole number, got " + value.dump());
+        }
+        const auto number = value.get<std::int64_t>();
+        if (number < min || number > max) {
+            Fail(Join(entry, key), "must be from " + std::to_string(min) + " to " +
+                                       std::to_string(max) + ", got " + std::to_string(number));
+        }
+        return static_cast<std::int32_t>(number);
+    }
+    std::string String(const json& value, const std::string& entry) const {
+        if (!value.is_string() || value.get<std::string>().empty()) {
+            Fail(entry, "must be a non-empty text, got " + value.dump());
+        }
+        return value.get<std::string>();
+    }
+    std::string String(const json& object, const std::string& key, const std::string& entry) const {
+        return String(Member(object, key, entry), Join(entry, key));
+    }
+    bool Bool(const json& object, const std::string& key, const std::string& entry) const {
+        const json& value = Member(object, key, entry);
+        if (!value.is_boolean()) {
+            Fail(Join(entry, key), "must be true or false, got " + value.dump());
+        }
+        return value.get<bool>();
+    }
+    std::vector<std::string> Strings(const json& object, const std::string& key,
+                                     const std::string& entry) const {
+        const json& list = Array(object, key, entry);
+        if (list.empty()) {
+            Fail(Join(entry, key), "must not be empty");
+        }
+        std::vector<std::string> result;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            result.push_back(String(list[i], Join(entry, key) + "[" + std::to_string(i) + "]"));
+        }
+        return result;
+    }
+
+    static std::string Join(const std::string& entry, const std::string& key) {
+        return entry.empty() ? key : entry + "." + key;
+    }
+    static std::string Entry(const std::string& list, std::size_t i, const std::string& name = {}) {
+        return list + "[" + std::to_string(i) + "]" + (name.empty() ? "" : " (\"" + name + "\")");
+    }
+
+  private:
+    std::string file_;
+    json root_;
+};
+
+constexpr std::int32_t kMaxPrice = 1'000'000;
+
+FoodArticlePool LoadFood(const std::string& dir) {
+    const ContentFile file(dir, "food.json");
+    const json& list = file.Array(file.Root(), "articles", "");
+    if (list.empty()) {
+        file.Fail("articles", "must not be empty");
+    }
+    FoodArticlePool pool;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::string entry = ContentFile::Entry("articles", i);
+        const std::string name = file.String(list[i], "name", entry);
+        entry = ContentFile::Entry("articles", i, name);
+        if (!seen.insert(name).second) {
+            file.Fail(entry, "the name is used twice");
+        }
+        pool.names.push_back(name);
+        pool.prices.push_back(file.Int(list[i], "price", entry, 1, kMaxPrice));
+        pool.thumbnails.push_back(file.String(list[i], "thumbnail", entry));
+        pool.consumable.push_back(file.Bool(list[i], "consumable", entry));
+        pool.efficacity.push_back(file.Int(list[i], "efficacity", entry, 0, 100));
+        if (pool.consumable.back() && pool.efficacity.back() == 0) {
+            file.Fail(entry, "a consumable article must give food points (efficacity > 0)");
+        }
+    }
+    return pool;
+}
+
+CarPool LoadCars(const std::string& dir) {
+    const ContentFile file(dir, "cars.json");
+    const json& list = file.Array(file.Root(), "cars", "");
+    if (list.size() <= GameParamsContainer::kStartingCar) {
+        file.Fail("cars", "must hold at least " +
+                              std::to_string(GameParamsContainer::kStartingCar + 1) +
+                              " cars: the starting car is the one at position " +
+                              std::to_string(GameParamsContainer::kStartingCar));
+    }
+    CarPool pool;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string entry = ContentFile::Entry("cars", i);
+        pool.prefabs.push_back(file.String(list[i], "model", entry));
+        pool.prices.push_back(file.Int(list[i], "price", entry, 1, kMaxPrice));
+        pool.thumbnails.push_back(file.String(list[i], "thumbnail", entry));
+    }
+    return pool;
+}
+
+std::string LayoutText(const ContentFile& file, const std::string& key) {
+    const std::string text = file.String(file.Root(), key, "");
+    // Field 0 is the house configuration, one digit 1 to 4; the rest of the
+    // layout is read by the house representation.
+    if (text.size() < 2 || text[0] < '1' || text[0] > '4' || text[1] != ';') {
+        file.Fail(key, "must start with the house configuration 1 to 4 and \";\"");
+    }
+    return text;
+}
+
+}  // namespace
+
+void GameParamsContainer::Initialize() {
+    Initialize(ContentDir());
+}
+
+void GameParamsContainer::Initialize(const std::string& contentDir) {
+    // Everything is built aside and swapped in at the end, so a failure leaves *this unchanged.
+    GameParamsContainer next;
+
+    next.foodArticlePool = LoadFood(contentDir);
+    next.carPool = LoadCars(contentDir);
+    {
+        const ContentFile file(contentDir, "catalogue.json");
+        const json& root = file.Root();
+        next.changingFloorPrice = file.Int(root, "changingFloorPrice", "", 0, kMaxPrice);
+        next.improvementPrice = file.Int(root, "improvementPrice", "", 0, kMaxPrice);
+        next.containerSize = file.Int(root, "containerSize", "", 1, kMaxContainerSize);
+        next.malesTemplates = file.Strings(root, "malesTemplates", "");
+        next.femalesTemplates = file.Strings(root, "femalesTemplates", "");
+        const json& people = file.Array(root, "npcs", "");
+        if (people.size() != kNNPCs) {
+            file.Fail("npcs", "must hold exactly " + std::to_string(kNNPCs) + " townspeople, has " +
+                                  std::to_string(people.size()));
+        }
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            const std::string name = file.String(people[i], "name", ContentFile::Entry("npcs", i));
+            const std::string entry = ContentFile::Entry("npcs", i, name);
+            if (!seen.insert(name).second) {
+                file.Fail(entry, "the name is used twice");
+            }
+            next.NPCsNames.push_back(name);
+            next.NPCsPrefabs.push_back(file.String(people[i], "model", entry));
+        }
+    }
+    {
+        const ContentFile file(contentDir, "houses.json");
+        next.playerInitialHouse_ = LayoutText(file, "playerInitialHouse");
+        next.npcHouse1_ = LayoutText(file, "npcHouse1");
+        next.npcHouse2_ = LayoutText(file, "npcHouse2");
+        next.npcHouse3_ = LayoutText(file, "npcHouse3");
+    }
+
+    // 1. food articles
+    const FoodArticlePool& food = next.foodArticlePool;
+    for (std::size_t i = 0; i < food.names.size(); ++i) {
+        auto article = std::make_shared<FoodArticle>();
+        article->id = static_cast<std::int32_t>(i);
+        article->name = food.names[i];
+        article->price = food.prices[i];
+        article->thumbnail = food.thumbnails[i];
+        article->consumable = food.consumable[i];
+        article->efficacity = food.efficacity[i];
+        next.foodArticles.push_back(std::move(article));
+    }
+    // 2. cars
+    for (std::size_t i = 0; i < next.carPool.prefabs.size(); ++i) {
+        auto car = std::make_shared<Car>();
+        car->price = next.carPool.prices[i];
+        car->thumbnail = next.carPool.thumbnails[i];
+        car->prefab = next.carPool.prefabs[i];
+        next.cars.push_back(std::move(car));
+    }
+    // 3. recipes, and the shop ranges checked now rather than at the first visit
+    try {
+        next.recipes = GenerateRecipes(next.foodArticles);
+        next.GetArticlesOfSimpleFood();
+        next.GetArticlesOfProductValue();
+        next.GetArticlesOfEnjoy();
+        next.GetArticlesOfBurgerEmpire();
+        next.GetArticlesOfInRice();
+        next.GetArticlesOfOpenSalad();
+    } catch (const std::out_of_range& e) {
+        throw ContentError("content/food.json", "articles", e.what());
+    }
+    // 4. townspeople
+    for (std::size_t i = 0; i < next.NPCsPrefabs.size(); ++i) {
+        auto npc = std::make_shared<NPC>();
+        npc->name = next.NPCsNames[i];
+        npc->prefab = next.NPCsPrefabs[i];
+        npc->gender = Gender::Male;  // no rule reads it
+        next.NPCs.push_back(std::move(npc));
+    }
+    // 5.-7.
+    next.romanceObjectives = GenerateRomanceObjectives();
+    next.jobs = GenerateJobs();
+    next.gameObjectives = GenerateGameObjectives();
+
+    *this = std::move(next);
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::ArticlesNamed(
+    const std::vector<const char*>& names) const {
+    std::vector<std::shared_ptr<const FoodArticle>> result;
+    result.reserve(names.size());
+    for (const char* name : names) {
+        result.push_back(GeneralUtils::GetFoodArticleOfName(foodArticles, name));
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfSimpleFood()
+    const {
+    return ArticlesNamed({"Onion", "Burger Buns", "Burger Meat", "Egg", "Tomato", "Couscous",
+                          "Chicken", "Bay leaves", "Spagetthi", "Ground beef", "Carrots", "Peas",
+                          "Broccoli", "Cranberries"});
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfProductValue()
+    const {
+    return ArticlesNamed({"Cheese",  "Garlic",     "Butter",      "Rice",        "Couscous",
+                          "Chicken", "Bay leaves", "Spagetthi",   "Ground beef", "Carrots",
+                          "Peas",    "Broccoli",   "Cranberries", "Tuna",        "Celery",
+                          "Lemon",   "Salmon",     "Cucumber",    "Burger Meat", "Egg",
+                          "Tomato"});
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfEnjoy() const {
+    return ArticlesNamed({"Onion", "Burger Buns", "Tomato", "Lettuce Leaves", "Cheese", "Garlic",
+                          "Butter", "Bay leaves", "Spagetthi", "Ground beef", "Carrots", "Peas",
+                          "Broccoli", "Lemon", "Salmon", "Cucumber"});
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfBurgerEmpire()
+    const {
+    return ArticlesNamed(
+        {"Hamburger", "Classic Burger", "Cheese Burger", "Double Burger", "Grandfather Burger"});
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfInRice() const {
+    return ArticlesNamed(
+        {"Garlic Butter Rice", "Perfect Couscous", "Spagetthi bolognese", "Fried Rice"});
+}
+
+std::vector<std::shared_ptr<const FoodArticle>> GameParamsContainer::GetArticlesOfOpenSalad()
+    const {
+    return ArticlesNamed(
+        {"Broccoli Salad", "Tuna Salad", "Salmon Salad", "Chicken Salad", "Peas Salad"});
+}
+
+namespace {
+template <class T>
+int IndexIn(const std::vector<std::shared_ptr<const T>>& table, const T* object) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].get() == object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+}  // namespace
+
+int GameParamsContainer::IndexOf(const NPC* npc) const {
+    return IndexIn(NPCs, npc);
+}
+int GameParamsContainer::IndexOf(const Job* job) const {
+    return IndexIn(jobs, job);
+}
+int GameParamsContainer::IndexOf(const GameObjective* goal) const {
+    return IndexIn(gameObjectives, goal);
+}
+int GameParamsContainer::IndexOf(const RomanceObjective* objective) const {
+    return IndexIn(romanceObjectives, objective);
+}
+int GameParamsContainer::IndexOf(const Car* car) const {
+    return IndexIn(cars, car);
+}
+
+}  // namespace Korvani::General

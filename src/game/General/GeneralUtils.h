@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "General/FoodArticle.h"
+#include "General/KVDate.h"
+#include "General/NPC.h"
+#include "General/RomanceParametrizedObjective.h"
+
+namespace Engine {
+class GameObject;
+class Random;
+}
+
+namespace Korvani::General {
+
+class Relation;
+
+// Shared static operations of the game. Grouped by the Part that defines them; other Parts add
+// their own groups (goals window, pointer-over-interface tests, character creation ...).
+class GeneralUtils {
+  public:
+    // --- Calendar ---------------------------------------------------------------
+    // Signed minutes from date1 to date2. std::overflow_error if it does not fit 32 bits.
+    static std::int32_t GetDateDiff(const KVDate& date1, const KVDate& date2);
+    // Minutes left until the next midnight (1440 at 00:00, 1 at 23:59).
+    static std::int32_t MinToNextDay(const KVDate& date);
+    // The date nMin minutes later. std::invalid_argument for a negative count,
+    // std::overflow_error past the largest day.
+    static KVDate AddMinToDate(const KVDate& date, std::int32_t nMin);
+
+    // --- Catalogue --------------------------------------------------------------
+    // First article of the published catalogue named exactly `name`; std::out_of_range if none.
+    static std::shared_ptr<const FoodArticle> GetFoodArticleOfName(const std::string& name);
+    static std::shared_ptr<const FoodArticle> GetFoodArticleOfName(
+        const std::vector<std::shared_ptr<const FoodArticle>>& articles, const std::string& name);
+    // Floor pieces of a house configuration: 1 has 5, 2 has 9, 3 has 16, any other 22.
+    static int GetNFloorsFromConf(int conf);
+
+    // --- Goals and romance conditions -------------------------------------------
+    // Reaches goal indexObjective (0 to 19): appends it, pays its reward, reaches the money
+    // goals the money now allows; then calls onObjectiveAttained. Already attained: nothing.
+    static void GameObjectiveIsAttained(int indexObjective);
+    // Hook for step 5 (the "Objective achieved" window), called once per goal reached, money
+    // goals first. Empty until the window kit plugs in the window.
+    static std::function<void(int indexObjective)> onObjectiveAttained;
+    // Three different romance conditions, each with freshly drawn parameters, in draw order.
+    static std::vector<RomanceParametrizedObjective> GetRandomRomanceObjectives();
+    static std::vector<RomanceParametrizedObjective> GetRandomRomanceObjectives(
+        Engine::Random& random);
+
+    // --- Events -----------------------------------------------------------------
+    // "Restaurant" -> "restaurant", "Entertainment" -> "entertainment", "Home party" ->
+    // "inviteAtHome", any other title -> "galantMeal".
+    static std::string GetEventTypeFromTitle(const std::string& title);
+
+    // --- Relationships, over GameData::relations --------------------------------
+    static std::shared_ptr<Relation> GetRelationWith(const std::shared_ptr<const NPC>& theNPC);
+    static std::vector<std::shared_ptr<const NPC>> GetFriendsOfAtLeast(std::int32_t nStars);
+    static int GetNFriendsOfAtLeast(std::int32_t nStars);
+    static int GetNPartners();
+    static bool MouseOnUI();  // pointer over an interface element of the "UI" layer
+    static bool TouchOnUI();  // first finger over one; false without a finger
+    static Engine::GameObject& CreateCharacter();  // the player's figure from GameData::characterCust
+};
+
+}  // namespace Korvani::General
