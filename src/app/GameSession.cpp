@@ -1,0 +1,37 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+
+#include "General/GameScenes.h"
+#include "engine/Random.h"
+#include "engine/SqliteStore.h"
+
+namespace App {
+
+namespace {
+// Headless runs must repeat exactly, so without --seed they use this one, never the clock.
+constexpr std::uint64_t kHeadlessSeed = 1;
+}  // namespace
+
+GameSession::GameSession(const AppOptions& options, const std::string& dataDir) {
+    runtime_.screen = {options.Width(), options.Height()};
+    // Scripts and measurements step the virtual clock, even in a window.
+    runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
+    runtime_.SetStore(std::make_unique<Engine::SqliteStore>(dataDir));
+    Engine::Random::Shared().Seed(SeedFor(options));
+    Korvani::RegisterGameScenes(runtime_.scenes);
+}
+
+std::uint64_t GameSession::SeedFor(const AppOptions& options) {
+    if (options.seed)
+        return *options.seed;
+    if (options.headless || options.measure)
+        return kHeadlessSeed;
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void GameSession::StartAtMainMenu() {
+    runtime_.scenes.LoadNow("MainMenu");
+}
+
+}  // namespace App

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "engine/Runtime.h"
+
+namespace App {
+
+// The running game: the engine runtime with the saved-game store, the seeded random source and
+// the game's scenes, started at the main menu.
+class GameSession {
+  public:
+    GameSession(const AppOptions& options, const std::string& dataDir);
+
+    Engine::Runtime& Runtime() { return runtime_; }
+    // Builds the main menu (throws when its builder fails).
+    void StartAtMainMenu();
+
+  private:
+    static std::uint64_t SeedFor(const AppOptions& options);
+
+    Engine::Runtime runtime_;
+};
+
+}  // namespace App

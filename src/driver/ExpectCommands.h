@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace Driver {
+
+class DriverContext;
+struct ScriptCommand;
+
+// Checks on what the player sees: `expect-text`, `expect-no-text`, `expect-scene`.
+class ExpectCommands {
+  public:
+    static void ExpectText(DriverContext& context, const ScriptCommand& command);
+    static void ExpectNoText(DriverContext& context, const ScriptCommand& command);
+    static void ExpectScene(DriverContext& context, const ScriptCommand& command);
+
+  private:
+    static bool SomeLabelReads(DriverContext& context, const std::string& text);
+};
+
+}  // namespace Driver

@@ -1,0 +1,109 @@
+#include "driver/PointerCommands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "driver/ArgReader.h"
+#include "driver/CommandFailed.h"
+#include "driver/DriverContext.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+namespace Driver {
+
+namespace {
+constexpr long kDefaultDragFrames = 10;
+constexpr long kMaxDragFrames = 100000;
+
+std::string PointText(Engine::Vec2 p) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.1f, %.1f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return buffer;
+}
+}  // namespace
+
+void PointerCommands::RequireOnScreen(const DriverContext& context, Engine::Vec2 point,
+                                      const char* what) {
+    if (context.OnScreen(point))
+        return;
+    const auto& screen = context.Runtime().screen;
+    throw CommandFailed(std::string(what) + " is at " + PointText(point) + ", off the " +
+                        std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                        " screen");
+}
+
+Engine::Vec2 PointerCommands::ScreenPointOf(Engine::Vec3 world) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr)
+        throw CommandFailed("the scene has no active camera");
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void PointerCommands::Tap(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(2, 2);
+    const Engine::Vec2 point{args.Float(0, "X"), args.Float(1, "Y")};
+    RequireOnScreen(context, point, "the point");
+    context.Tap(point);
+}
+
+void PointerCommands::TapWorld(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(2, 2);
+    const Engine::Vec3 world{args.Float(0, "X"), 0, args.Float(1, "Z")};
+    context.Scene();
+    const Engine::Vec2 point = ScreenPointOf(world);
+    RequireOnScreen(context, point, "the world point");
+    context.Tap(point);
+}
+
+void PointerCommands::TapObject(DriverContext& context, const ScriptCommand& command) {
+    const TextAndIndex target = ArgReader(command).TextWithIndex("object name");
+    const std::vector<Engine::GameObject*> objects = context.Scene().FindAll(target.text);
+    if (objects.size() < static_cast<std::size_t>(target.index)) {
+        throw CommandFailed("found " + std::to_string(objects.size()) +
+                            " active object(s) named \"" + target.text + "\", wanted number " +
+                            std::to_string(target.index));
+    }
+    const Engine::GameObject& object = *objects[static_cast<std::size_t>(target.index - 1)];
+    const Engine::Bounds bounds = Engine::RenderedBounds(object);
+    const Engine::Vec3 centre = bounds.IsEmpty() ? object.transform.Position() : bounds.Center();
+    const Engine::Vec2 point = ScreenPointOf(centre);
+    RequireOnScreen(context, point, "the object's centre");
+    context.Tap(point);
+}
+
+void PointerCommands::Drag(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(4, 5);
+    const Engine::Vec2 from{args.Float(0, "X1"), args.Float(1, "Y1")};
+    const Engine::Vec2 to{args.Float(2, "X2"), args.Float(3, "Y2")};
+    const long frames = command.words.size() == 5
+                            ? args.Whole(4, "the frame count", 1, kMaxDragFrames)
+                            : kDefaultDragFrames;
+    RequireOnScreen(context, from, "the start point");
+    RequireOnScreen(context, to, "the end point");
+    auto& input = context.Runtime().input;
+    input.PressPointer(from);
+    context.StepFrame();
+    for (long i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        input.MovePointer(from + (to - from) * t);
+        context.StepFrame();
+    }
+    input.ReleasePointer(to);
+    context.StepFrame();
+}
+
+void PointerCommands::Scroll(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(1, 1);
+    context.Runtime().input.AddScroll(args.Float(0, "DY"));
+    context.StepFrame();
+}
+
+}  // namespace Driver

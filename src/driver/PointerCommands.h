@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace Driver {
+
+class DriverContext;
+struct ScriptCommand;
+
+// Pointer input at screen points, through the player's path: `tap`, `tap-world`, `tap-object`,
+// `drag`, `scroll`.
+class PointerCommands {
+  public:
+    static void Tap(DriverContext& context, const ScriptCommand& command);
+    static void TapWorld(DriverContext& context, const ScriptCommand& command);
+    static void TapObject(DriverContext& context, const ScriptCommand& command);
+    static void Drag(DriverContext& context, const ScriptCommand& command);
+    static void Scroll(DriverContext& context, const ScriptCommand& command);
+
+  private:
+    static Engine::Vec2 ScreenPointOf(Engine::Vec3 world);
+    static void RequireOnScreen(const DriverContext& context, Engine::Vec2 point, const char* what);
+};
+
+}  // namespace Driver
