@@ -1,0 +1,124 @@
+#include "General/GameScenes.h"
+
+#include <exception>
+#include <string>
+
+#include "CharacterCust/CharacterCustScene.h"
+#include "General/ChooseGenderMgr.h"
+#include "General/ContentError.h"
+#include "General/GameParams.h"
+#include "General/MainMenuMgr.h"
+#include "General/SaveFormatError.h"
+#include "House/HouseScene.h"
+#include "UI/MenuTownBackdrop.h"
+#include "UI/ObjectiveWindowStep.h"
+#include "UI/SceneCanvas.h"
+#include "UI/UIStyle.h"
+#include "UI/UIWidgets.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Runtime.h"
+
+namespace Korvani {
+
+namespace {
+
+using UI::UIWidgets;
+
+void OpenMainMenu() {
+    Engine::Runtime::Instance().scenes.LoadScene("MainMenu");
+}
+
+// A scene of the game that is not built yet: its name and the way back.
+void BuildUnfinishedScene(Engine::Scene& scene, const std::string& name) {
+    UI::MenuTownBackdrop::Build(scene, 225);
+    Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
+    UI::SceneCanvas::CreateWindowsManager(scene);
+    Engine::GameObject& box = UIWidgets::Node(canvas, "Unfinished");
+    UIWidgets::RectOf(box).Place({0.5f, 0.5f}, {0, 0}, {900, 520});
+    UIWidgets::Card(box);
+    Engine::GameObject& card = *box.FindDescendant("Panel");
+    auto& title = UIWidgets::Text(card, "Title", name, 72, UI::Style::kPrimaryDark, true);
+    UIWidgets::RectOf(title.gameObject()).Place({0.5f, 0}, {0, 60}, {800, 110}, {0.5f, 0});
+    auto& body = UIWidgets::Text(card, "Text", "This part of the town is still being built.",
+                                 UI::Style::kBodySize, UI::Style::kBodyText);
+    UIWidgets::RectOf(body.gameObject()).Place({0.5f, 0}, {0, 180}, {760, 120}, {0.5f, 0});
+    Engine::Button& back =
+        UIWidgets::MakeButton(card, "MainMenuButton", "Main menu", UI::ButtonKind::Primary);
+    UIWidgets::RectOf(back.gameObject()).Place({0.5f, 1}, {0, -64}, {440, 120}, {0.5f, 1});
+    back.AddClickHandler(&OpenMainMenu);
+}
+
+// The house, city and house-building scenes start only with a published catalogue (the
+// program was started in the main menu); otherwise they open the main menu.
+bool CatalogueOrMainMenu() {
+    if (General::GameParams::gameParams)
+        return true;
+    OpenMainMenu();
+    return false;
+}
+
+void BuildHouse(Engine::Scene& scene) {
+    if (CatalogueOrMainMenu())
+        House::BuildHouseScene(scene);
+}
+
+void BuildCity(Engine::Scene& scene) {
+    if (CatalogueOrMainMenu())
+        BuildUnfinishedScene(scene, "City");
+}
+
+void BuildHouseBuilding(Engine::Scene& scene) {
+    if (CatalogueOrMainMenu())
+        BuildUnfinishedScene(scene, "HouseBuilding");
+}
+
+// What the player is told; data faults (a damaged save, content, the store) are expected and
+// handled here, anything else is also reported as a programming error.
+std::string Describe(std::exception_ptr error, bool& expected) {
+    expected = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const General::SaveFormatError& e) {
+        expected = true;
+        return e.what();
+    } catch (const General::ContentError& e) {
+        expected = true;
+        return e.what();
+    } catch (const Engine::StoreError& e) {
+        expected = true;
+        return e.what();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// A scene whose builder failed (the engine leaves it empty): the main menu opens with a message.
+void OnLoadError(const std::string& name, std::exception_ptr error) {
+    Engine::Runtime& rt = Engine::Runtime::Instance();
+    bool expected = false;
+    const std::string what = Describe(error, expected);
+    if (!expected)
+        rt.ReportError("starting scene " + name, error);
+    if (name == "MainMenu")
+        return;  // nowhere safer to go; the error is reported
+    General::MainMenuMgr::pendingMessage =
+        "Sorry, this place could not be opened (" + what + "). You are back at the main menu.";
+    OpenMainMenu();
+}
+
+}  // namespace
+
+void RegisterGameScenes(Engine::SceneManager& scenes) {
+    scenes.Register("MainMenu", &General::MainMenuMgr::BuildScene);
+    scenes.Register("Gender", &General::ChooseGenderMgr::BuildScene);
+    scenes.Register("CharacterCust", &CharacterCust::BuildCharacterCustScene);
+    scenes.Register("House", &BuildHouse);
+    scenes.Register("City", &BuildCity);
+    scenes.Register("HouseBuilding", &BuildHouseBuilding);
+    scenes.onLoadError = &OnLoadError;
+    UI::ObjectiveWindowStep::Install();
+}
+
+}  // namespace Korvani

@@ -1,0 +1,284 @@
+#include "General/MainMenuMgr.h"
+
+#include "BuildConfig.h"
+#include "CharacterCust/CharacterCustUtils.h"
+#include "General/ContentError.h"
+#include "General/GameData.h"
+#include "General/GameParams.h"
+#include "General/GameParamsContainer.h"
+#include "General/SaveFormatError.h"
+#include "General/SceneParams.h"
+#include "UI/ConfirmStyleWindow.h"
+#include "UI/MenuTownBackdrop.h"
+#include "UI/SceneCanvas.h"
+#include "UI/UIStyle.h"
+#include "UI/UIWidgets.h"
+#include "UI/UIWindowsManager.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/WebAddress.h"
+
+namespace Korvani::General {
+
+std::string MainMenuMgr::pendingMessage;
+
+namespace {
+constexpr const char* kPrivacyAccepted = "PrivacyAccepted";
+constexpr const char* kPlayingSession = "PlayingSession";
+constexpr const char* kNPCsHouses = "NPCsHouses";
+
+void LoadScene(const char* name) {
+    Engine::Runtime::Instance().scenes.LoadScene(name);
+}
+}  // namespace
+
+MainMenuMgr::MainMenuMgr() : openAddress(&Engine::OpenWebAddress) {}
+
+Engine::KeyValueStore& MainMenuMgr::Store() const {
+    return Engine::Runtime::Instance().Store();
+}
+
+Engine::GameObject& MainMenuMgr::Canvas() const {
+    Engine::GameObject* canvas = canvasGO.Get();
+    if (canvas == nullptr)
+        throw std::logic_error("MainMenuMgr without its canvas");
+    return *canvas;
+}
+
+std::string MainMenuMgr::GenerateNPCsHouses() {
+    return GenerateNPCsHouses(Engine::Random::Shared());
+}
+
+std::string MainMenuMgr::GenerateNPCsHouses(Engine::Random& random) {
+    std::string plan;
+    for (std::size_t i = 0; i < GameParamsContainer::kNNPCs; ++i) {
+        if (i > 0)
+            plan += ';';
+        plan += std::to_string(random.Range(1, 3));
+    }
+    return plan;
+}
+
+std::string MainMenuMgr::PrivacyAddress() {
+    return BuildConfig::kPrivacyUrl;
+}
+
+std::string MainMenuMgr::StoreAddress() {
+#ifdef __ANDROID__
+    return std::string("market://details?id=") + BuildConfig::kPackageId;
+#else
+    return BuildConfig::kStoreUrl;
+#endif
+}
+
+void MainMenuMgr::Start() {
+    if (Store().HasKey(kPrivacyAccepted)) {
+        InitializeDetails();
+    } else {
+        AskForPrivacy();
+    }
+    if (!pendingMessage.empty()) {
+        ShowMessage(pendingMessage);
+        pendingMessage.clear();
+    }
+}
+
+bool MainMenuMgr::GameWasCreated() const {
+    try {
+        return Store().GetString(kPlayingSession) == "true";
+    } catch (const Engine::StoreError&) {
+        // Unreadable: a game may be there. New game warns before overwriting it, and Continue
+        // says so if the game itself cannot be read.
+        return true;
+    }
+}
+
+void MainMenuMgr::SetMenuButtonsShown(bool shown) {
+    for (const auto& button : {newGameButton, continueGameButton, rateButton}) {
+        if (Engine::Button* b = button.Get())
+            b->gameObject().SetActive(shown);
+    }
+}
+
+void MainMenuMgr::AskForPrivacy() {
+    SetMenuButtonsShown(false);
+    auto self = Engine::RefTo(this);
+    // "Accept" closes the window itself once the acceptance is stored, so that a store that
+    // cannot write leaves the question open rather than a menu without buttons.
+    Engine::GameObject& root = UIWindowsMan->CreateConfirmStyleWindow(
+        Canvas(), kPrivacyText, "Read", "Accept",
+        [self] {
+            if (auto* m = self.Get())
+                m->ReadPrivacy();
+        },
+        [self] {
+            if (auto* m = self.Get())
+                m->AcceptPrivacy();
+        },
+        false, false);
+    auto* window = root.GetComponent<UI::ConfirmStyleWindow>();
+    // The only way on is "Accept": the window's own close button goes.
+    if (Engine::Button* close = window->closeButton.Get()) {
+        close->gameObject().SetActive(false);
+        Engine::Destroy(&close->gameObject());
+    }
+    window->closeButton = {};
+    privacyWindow_ = Engine::RefTo(window);
+}
+
+void MainMenuMgr::ReadPrivacy() {
+    OpenOrTell(PrivacyAddress(), "privacy policy");
+}
+
+void MainMenuMgr::AcceptPrivacy() {
+    Engine::KeyValueStore& store = Store();
+    try {
+        Engine::WriteScope scope(store);
+        store.SetString(kPrivacyAccepted, "true");
+        store.SetString(kPlayingSession, "false");
+        store.SetString(kNPCsHouses, GenerateNPCsHouses());
+        scope.Commit();
+    } catch (const Engine::StoreError& e) {
+        ShowMessage(std::string("Your acceptance could not be saved (") + e.what() +
+                    "). Please try again.");
+        return;
+    }
+    SetMenuButtonsShown(true);
+    if (UI::ConfirmStyleWindow* window = privacyWindow_.Get())
+        window->Close();
+    InitializeDetails();
+}
+
+bool MainMenuMgr::PublishCatalogue() {
+    if (!paramsContainer)
+        paramsContainer = std::make_shared<GameParamsContainer>();
+    GameParams::gameParams = paramsContainer;
+    try {
+        paramsContainer->Initialize();
+    } catch (const ContentError& e) {
+        // A half-read catalogue must not look published to the other scenes.
+        GameParams::gameParams = nullptr;
+        ShowMessage(std::string("The game's content could not be read (") + e.what() + ").");
+        return false;
+    }
+    return true;
+}
+
+void MainMenuMgr::InitializeDetails() {
+    const bool published = PublishCatalogue();
+    CharacterCust::CharacterCustUtils::Initialize();
+    WireButtons();
+    if (Engine::Button* b = newGameButton.Get())
+        b->interactable = published;
+    if (Engine::Button* b = continueGameButton.Get()) {
+        b->interactable = published && GameWasCreated();
+    }
+}
+
+void MainMenuMgr::WireButtons() {
+    auto self = Engine::RefTo(this);
+    auto wire = [&self](const Engine::Ref<Engine::Button>& button, void (MainMenuMgr::*press)()) {
+        if (Engine::Button* b = button.Get()) {
+            b->RemoveAllClickHandlers();
+            b->AddClickHandler([self, press] {
+                if (auto* m = self.Get())
+                    (m->*press)();
+            });
+        }
+    };
+    wire(newGameButton, &MainMenuMgr::NewGame);
+    wire(continueGameButton, &MainMenuMgr::ContinueGame);
+    wire(rateButton, &MainMenuMgr::Rate);
+}
+
+void MainMenuMgr::NewGame() {
+    if (!GameWasCreated()) {
+        LoadScene("Gender");
+        return;
+    }
+    UIWindowsMan->CreateOkStyleWindow(
+        Canvas(), kOverwriteText, "Proceed", [] { LoadScene("Gender"); }, true);
+}
+
+void MainMenuMgr::ContinueGame() {
+    SceneParams::ResetForLoadedGame();
+    try {
+        GameData::Initialize(Store());
+    } catch (const SaveFormatError& e) {
+        ShowMessage(std::string("Your saved game could not be read (") + e.what() +
+                    "). It has been left as it was.");
+        return;
+    } catch (const Engine::StoreError& e) {
+        ShowMessage(std::string("Your saved game could not be read (") + e.what() +
+                    "). It has been left as it was.");
+        return;
+    }
+    LoadScene("House");
+}
+
+void MainMenuMgr::Rate() {
+    OpenOrTell(StoreAddress(), "store page");
+}
+
+void MainMenuMgr::OpenOrTell(const std::string& address, const char* what) {
+    if (openAddress && openAddress(address))
+        return;
+    ShowMessage(std::string("The ") + what + " could not be opened. You can find it at " + address);
+}
+
+void MainMenuMgr::ShowMessage(const std::string& text) {
+    UIWindowsMan->CreateOkStyleWindow(
+        Canvas(), text, "Ok", [] {}, true);
+}
+
+// --- The scene ------------------------------------------------------------------------------
+
+namespace {
+
+using UI::ButtonKind;
+using W = UI::UIWidgets;
+
+Engine::Button& MenuButton(Engine::GameObject& card, const char* name, const char* text,
+                           ButtonKind kind, float y) {
+    Engine::Button& button = W::MakeButton(card, name, text, kind);
+    W::RectOf(button.gameObject()).Place({0.5f, 0}, {0, y}, {560, 124}, {0.5f, 0});
+    button.GetLabel()->fontSize = 46;
+    return button;
+}
+
+}  // namespace
+
+void MainMenuMgr::BuildScene(Engine::Scene& scene) {
+    UI::MenuTownBackdrop::Build(scene);
+    Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
+    Engine::GameObject& controller = scene.CreateObject("MainMenuMgr");
+    UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &controller);
+
+    Engine::GameObject& menu = W::Node(canvas, "Menu");
+    W::RectOf(menu).Place({0.5f, 0.5f}, {0, 20}, {760, 830});
+    W::Card(menu);
+    Engine::GameObject& card = *menu.FindDescendant("Panel");
+    auto& title = W::Text(card, "Title", "Korvani Life", 104, UI::Style::kPrimaryDark, true);
+    W::RectOf(title.gameObject()).Place({0.5f, 0}, {0, 70}, {680, 130}, {0.5f, 0});
+    auto& tagline = W::Text(card, "Tagline", "A life in a little town", 40, UI::Style::kMutedText);
+    W::RectOf(tagline.gameObject()).Place({0.5f, 0}, {0, 200}, {680, 60}, {0.5f, 0});
+
+    auto& mgr = controller.AddComponent<MainMenuMgr>();
+    mgr.newGameButton =
+        Engine::RefTo(&MenuButton(card, "NewGameButton", "New game", ButtonKind::Confirm, 320));
+    mgr.continueGameButton =
+        Engine::RefTo(&MenuButton(card, "ContinueButton", "Continue", ButtonKind::Primary, 476));
+    mgr.rateButton =
+        Engine::RefTo(&MenuButton(card, "RateButton", "Rate", ButtonKind::Secondary, 632));
+    mgr.UIWindowsMan = Engine::RefTo(&windows);
+    mgr.canvasGO = canvas.GetRef();
+    mgr.paramsContainer = std::make_shared<GameParamsContainer>();
+
+    auto& version =
+        W::Text(canvas, "Version", std::string("v") + BuildConfig::kVersion, 28,
+                Engine::Color::White().WithAlpha(0.85f), true, Engine::TextAlign::Right);
+    W::RectOf(version.gameObject()).Place({1, 1}, {-30, -20}, {300, 44}, {1, 1});
+}
+
+}  // namespace Korvani::General

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace Engine {
+class KeyValueStore;
+class Random;
+}  // namespace Engine
+
+namespace Korvani::UI {
+class ConfirmStyleWindow;
+class UIWindowsManager;
+}  // namespace Korvani::UI
+
+namespace Korvani::General {
+
+class GameParamsContainer;
+
+// The controller of the "MainMenu" scene, the program's entry point: asks once per installation
+// for the privacy acceptance (which also draws the town's house plan), publishes the catalogue,
+// and offers a new game, Continue and the store page.
+class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
+  public:
+    std::shared_ptr<GameParamsContainer> paramsContainer;
+    Engine::Ref<Engine::Button> newGameButton;
+    Engine::Ref<Engine::Button> continueGameButton;
+    Engine::Ref<Engine::Button> rateButton;
+    Engine::Ref<UI::UIWindowsManager> UIWindowsMan;
+    Engine::ObjectRef canvasGO;
+
+    // Opens the privacy and store pages; tests replace it to see what would be opened.
+    std::function<bool(const std::string& address)> openAddress;
+
+    // A message the main menu shows the next time it starts (a scene that could not start);
+    // emptied once shown.
+    static std::string pendingMessage;
+
+    static constexpr const char* kPrivacyText =
+        "Before playing this game, you must read and accept our privacy policy";
+    static constexpr const char* kOverwriteText =
+        "You've already created a game. If you continue, the game will be overwritten";
+
+    MainMenuMgr();
+
+    // The start-up check.
+    void Start() override;
+    void InitializeDetails();
+    // 50 entries, one per townsperson, each "1", "2" or "3", joined with ";".
+    static std::string GenerateNPCsHouses();
+    static std::string GenerateNPCsHouses(Engine::Random& random);
+
+    static std::string PrivacyAddress();
+    // The store page: its web address on desktop, the market scheme on Android.
+    static std::string StoreAddress();
+
+    // Builds the "MainMenu" scene: the town backdrop, the title, the three buttons, the window
+    // factory and this controller (object "MainMenuMgr").
+    static void BuildScene(Engine::Scene& scene);
+
+  private:
+    Engine::KeyValueStore& Store() const;
+    // "PlayingSession" is "true": a new character has been confirmed once.
+    bool GameWasCreated() const;
+    Engine::GameObject& Canvas() const;
+    void SetMenuButtonsShown(bool shown);
+    void AskForPrivacy();
+    void ReadPrivacy();
+    void AcceptPrivacy();
+    bool PublishCatalogue();
+    void WireButtons();
+    void NewGame();
+    void ContinueGame();
+    void Rate();
+    void OpenOrTell(const std::string& address, const char* what);
+    void ShowMessage(const std::string& text);
+
+    Engine::Ref<UI::ConfirmStyleWindow> privacyWindow_;
+};
+
+}  // namespace Korvani::General

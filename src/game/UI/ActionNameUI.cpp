@@ -1,0 +1,9 @@
+#include "UI/ActionNameUI.h"
+
+namespace Korvani::UI {
+
+void ActionNameUI::RemapRefs(const Engine::RefMap& map) {
+    map.Remap(actionName);
+}
+
+}  // namespace Korvani::UI

@@ -1,0 +1,172 @@
+#include "UI/UIWidgets.h"
+
+#include "UI/UIPictures.h"
+#include "UI/UIStyle.h"
+
+namespace Korvani::UI {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec2;
+
+std::unique_ptr<GameObject> UIWidgets::Root(std::string name, Vec2 size) {
+    auto root = GameObject::CreateDetached(std::move(name));
+    root->layer = Engine::Layer::UI;
+    auto& rt = root->AddComponent<Engine::RectTransform>();
+    rt.Place({0.5f, 0.5f}, {0, 0}, size);
+    return root;
+}
+
+GameObject& UIWidgets::Node(GameObject& parent, std::string name) {
+    GameObject& child = parent.CreateChild(std::move(name));
+    child.layer = Engine::Layer::UI;
+    child.AddComponent<Engine::RectTransform>();
+    return child;
+}
+
+Engine::RectTransform& UIWidgets::RectOf(GameObject& object) {
+    return *object.GetComponent<Engine::RectTransform>();
+}
+
+Engine::Image& UIWidgets::AddPanelImage(GameObject& object, Color fill, float radius,
+                                        bool outline) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.color = fill;
+    image.cornerRadius = radius;
+    if (outline) {
+        image.outlineColor = Style::kPanelOutline;
+        image.outlineWidth = Style::kPanelOutlineWidth;
+    }
+    return image;
+}
+
+GameObject& UIWidgets::Card(GameObject& root) {
+    GameObject& shadow = Node(root, "Shadow");
+    RectOf(shadow).Stretch(-6, 8, -6, -22);
+    auto& shadowImage = AddPanelImage(shadow, Style::kShadow, Style::kPanelRadius + 6, false);
+    shadowImage.raycastTarget = false;
+    GameObject& panel = Node(root, "Panel");
+    RectOf(panel).Stretch();
+    AddPanelImage(panel, Style::kPanel, Style::kPanelRadius, true);
+    return panel;
+}
+
+Engine::Label& UIWidgets::Text(GameObject& parent, std::string name, std::string text,
+                               float fontSize, Color color, bool bold, Engine::TextAlign align) {
+    GameObject& node = Node(parent, std::move(name));
+    auto& label = node.AddComponent<Engine::Label>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.bold = bold;
+    label.align = align;
+    return label;
+}
+
+Engine::Label& UIWidgets::Title(GameObject& panel, std::string text, float top) {
+    auto& title = Text(panel, "Title", std::move(text), Style::kTitleSize, Style::kTitleText, true);
+    RectOf(title.gameObject()).anchorMin = {0, 0};
+    RectOf(title.gameObject()).anchorMax = {1, 0};
+    RectOf(title.gameObject()).pivot = {0.5f, 0};
+    RectOf(title.gameObject()).anchoredPosition = {0, top};
+    RectOf(title.gameObject()).sizeDelta = {-2 * (Style::kCloseSize + 48), 76};
+    return title;
+}
+
+Color UIWidgets::FillOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Primary:
+            return Style::kPrimary;
+        case ButtonKind::Confirm:
+            return Style::kConfirm;
+        case ButtonKind::Secondary:
+            return Style::kPanel;
+        case ButtonKind::Danger:
+            return Style::kDanger;
+    }
+    return Style::kPrimary;
+}
+
+Color UIWidgets::TextOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Primary:
+            return Style::kOnPrimary;
+        case ButtonKind::Confirm:
+            return Style::kConfirmText;
+        case ButtonKind::Secondary:
+            return Style::kPrimaryDark;
+        case ButtonKind::Danger:
+            return Style::kOnPrimary;
+    }
+    return Style::kOnPrimary;
+}
+
+Engine::Button& UIWidgets::MakeButton(GameObject& parent, std::string name, std::string text,
+                                      ButtonKind kind) {
+    Engine::Button& button = MakeButtonOn(Node(parent, std::move(name)), std::move(text), kind);
+    RectOf(button.gameObject()).sizeDelta = {420, Style::kButtonHeight};
+    return button;
+}
+
+Engine::Button& UIWidgets::MakeButtonOn(GameObject& node, std::string text, ButtonKind kind) {
+    auto& image = AddPanelImage(node, FillOf(kind), Style::kButtonRadius, false);
+    image.outlineColor = kind == ButtonKind::Secondary ? Style::kPrimary
+                         : kind == ButtonKind::Confirm ? Style::kConfirmEdge
+                                                       : Style::kButtonOutline;
+    image.outlineWidth = kind == ButtonKind::Primary || kind == ButtonKind::Danger ? 3 : 4;
+    auto& button = node.AddComponent<Engine::Button>();
+    auto& label = Text(node, "Text", std::move(text), Style::kButtonTextSize, TextOf(kind), true);
+    RectOf(label.gameObject()).Stretch(24, 8, 24, 8);
+    label.wrap = false;
+    return button;
+}
+
+Engine::Button& UIWidgets::MakeCloseButton(GameObject& panel) {
+    GameObject& node = Node(panel, "CloseButton");
+    RectOf(node).Place({1, 0}, {-26, 26}, {Style::kCloseSize, Style::kCloseSize}, {1, 0});
+    auto& image = AddPanelImage(node, Style::kDanger, Style::kCloseSize / 2, false);
+    image.outlineColor = Style::kButtonOutline;
+    image.outlineWidth = 3;
+    auto& button = node.AddComponent<Engine::Button>();
+    auto& cross = Picture(node, "Cross", UIPictures::kClose);
+    RectOf(cross.gameObject()).Stretch(22, 22, 22, 22);
+    cross.raycastTarget = false;
+    return button;
+}
+
+Engine::ProgressBar& UIWidgets::Bar(GameObject& parent, std::string name, Color fill) {
+    GameObject& node = Node(parent, std::move(name));
+    auto& bar = node.AddComponent<Engine::ProgressBar>();
+    bar.fillColor = fill;
+    bar.backColor = Style::kBarBack;
+    bar.cornerRadius = 14;
+    RectOf(node).sizeDelta = {400, 30};
+    return bar;
+}
+
+Engine::Image& UIWidgets::Picture(GameObject& parent, std::string name, std::string picture) {
+    GameObject& node = Node(parent, std::move(name));
+    auto& image = node.AddComponent<Engine::Image>();
+    image.picture = std::move(picture);
+    image.raycastTarget = false;
+    return image;
+}
+
+void UIWidgets::Span(GameObject& object, float fromX, float toX, float marginLeft,
+                     float marginRight) {
+    auto& rt = RectOf(object);
+    rt.anchorMin = {fromX, 0};
+    rt.anchorMax = {toX, 1};
+    rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = {(marginLeft - marginRight) * 0.5f, 0};
+    rt.sizeDelta = {-(marginLeft + marginRight), 0};
+}
+
+Engine::LayoutGroup& UIWidgets::Layout(GameObject& object, Engine::LayoutKind kind, float spacing) {
+    auto& group = object.AddComponent<Engine::LayoutGroup>();
+    group.kind = kind;
+    group.spacing = spacing;
+    return group;
+}
+
+}  // namespace Korvani::UI

@@ -1,0 +1,314 @@
+#include "UI/UIWindowsManager.h"
+
+#include <stdexcept>
+
+#include "UI/ActionDetailsWithPB.h"
+#include "UI/ActionIcon.h"
+#include "UI/ActionNameUI.h"
+#include "UI/ActionPanelWithPB.h"
+#include "UI/ActionPanelWithoutPB.h"
+#include "UI/ActionsListUI.h"
+#include "UI/CancelableActionDetails.h"
+#include "UI/ConfirmStyleWindow.h"
+#include "UI/EventDetailsWindow.h"
+#include "UI/EventPanel.h"
+#include "UI/FundamentalLevelsUI.h"
+#include "UI/GameObjectivesWindow.h"
+#include "UI/InformationWindow.h"
+#include "UI/InteractionPanel.h"
+#include "UI/InventoryWindow.h"
+#include "UI/JobDetailsWindow.h"
+#include "UI/MultiButtonsWindWT.h"
+#include "UI/NewEventWindow.h"
+#include "UI/OkStyleWindow.h"
+#include "UI/OneButtonWindWithText.h"
+#include "UI/RestaurantStyleWindow.h"
+#include "UI/RomanceObjectivesWindow.h"
+#include "UI/TwoButtonsWindow.h"
+#include "engine/ui/Label.h"
+
+namespace Korvani::UI {
+
+using Engine::GameObject;
+
+namespace {
+
+template <class W>
+W& WindowOf(GameObject& root) {
+    W* window = root.GetComponent<W>();
+    if (window == nullptr)
+        throw std::logic_error("window template \"" + root.name + "\" has no window");
+    return *window;
+}
+
+void SetText(const Engine::Ref<Engine::Label>& label, const std::string& text) {
+    if (Engine::Label* l = label.Get())
+        l->text = text;
+}
+
+void SetButtonText(const Engine::Ref<Engine::Button>& button, const std::string& text) {
+    if (Engine::Button* b = button.Get()) {
+        if (Engine::Label* l = b->GetLabel())
+            l->text = text;
+    }
+}
+
+void SetPicture(const Engine::Ref<Engine::Image>& image, const std::string& picture) {
+    if (Engine::Image* i = image.Get())
+        i->picture = picture;
+}
+
+// The content windows: a modal build with no text to set.
+template <class W>
+GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Template& tpl,
+                       const char* field, GameObject& parent) {
+    if (!tpl)
+        throw std::logic_error(std::string("UIWindowsManager: no template in ") + field);
+    GameObject& blocker = factory.CreateUIScreen(parent);
+    GameObject& root = Engine::Instantiate(*tpl, &parent);
+    auto& w = WindowOf<W>(root);
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+}  // namespace
+
+GameObject& UIWindowsManager::Clone(const Template& tpl, const char* field, GameObject& parent) {
+    if (!tpl)
+        throw std::logic_error(std::string("UIWindowsManager: no template in ") + field);
+    return Engine::Instantiate(*tpl, &parent);
+}
+
+GameObject& UIWindowsManager::Blocker(GameObject& parent) {
+    return Clone(screenUI, "screenUI", parent);
+}
+
+GameObject& UIWindowsManager::Create2ButtonsWindow(GameObject& parent,
+                                                   const std::string& textButton1,
+                                                   const std::string& textButton2,
+                                                   Action actionButton1, Action actionButton2,
+                                                   bool closeOnAction1, bool closeOnAction2) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(twoButtonsWind, "twoButtonsWind", parent);
+    auto& w = WindowOf<TwoButtonsWindow>(root);
+    SetButtonText(w.button1, textButton1);
+    SetButtonText(w.button2, textButton2);
+    w.actionButton1 = std::move(actionButton1);
+    w.actionButton2 = std::move(actionButton2);
+    w.closeOnAction1 = closeOnAction1;
+    w.closeOnAction2 = closeOnAction2;
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateConfirmStyleWindow(GameObject& parent, const std::string& text,
+                                                       const std::string& textButton1,
+                                                       const std::string& textButton2,
+                                                       Action actionButton1, Action actionButton2,
+                                                       bool closeOnAction1, bool closeOnAction2) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(confirmStyleWind, "confirmStyleWind", parent);
+    auto& w = WindowOf<ConfirmStyleWindow>(root);
+    SetText(w.text, text);
+    SetButtonText(w.button1, textButton1);
+    SetButtonText(w.button2, textButton2);
+    w.actionButton1 = std::move(actionButton1);
+    w.actionButton2 = std::move(actionButton2);
+    w.closeOnAction1 = closeOnAction1;
+    w.closeOnAction2 = closeOnAction2;
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateOkStyleWindow(GameObject& parent, const std::string& text,
+                                                  const std::string& textButton,
+                                                  Action actionButton, bool closeOnAction) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(okStyleWind, "okStyleWind", parent);
+    auto& w = WindowOf<OkStyleWindow>(root);
+    SetText(w.text, text);
+    SetButtonText(w.button, textButton);
+    w.actionButton = std::move(actionButton);
+    w.closeOnAction = closeOnAction;
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::Create1ButtonWindWithText(GameObject& parent, const std::string& text,
+                                                        const std::string& textButton,
+                                                        Action actionButton, bool closeOnAction) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(oneButtonWindWithText, "oneButtonWindWithText", parent);
+    auto& w = WindowOf<OneButtonWindWithText>(root);
+    SetText(w.text, text);
+    SetButtonText(w.button, textButton);
+    w.actionButton = std::move(actionButton);
+    w.closeOnAction = closeOnAction;
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateInformationWindow(GameObject& parent, const std::string& text) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(informationWindow, "informationWindow", parent);
+    auto& w = WindowOf<InformationWindow>(root);
+    SetText(w.text, text);
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateMultiButtonsWindWT(GameObject& parent,
+                                                       const std::string& text) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(multiButtonsWindWT, "multiButtonsWindWT", parent);
+    auto& w = WindowOf<MultiButtonsWindWT>(root);
+    SetText(w.text, text);
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateRestaurantStyleWindow(GameObject& parent,
+                                                          const std::string& title) {
+    GameObject& blocker = Blocker(parent);
+    GameObject& root = Clone(restaurantStyleWindow, "restaurantStyleWindow", parent);
+    auto& w = WindowOf<RestaurantStyleWindow>(root);
+    SetText(w.title, title);
+    w.screenUI = blocker.GetRef();
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateInventoryWindow(GameObject& parent) {
+    return ModalBuild<InventoryWindow>(*this, inventoryWindow, "inventoryWindow", parent);
+}
+
+GameObject& UIWindowsManager::CreateNewEventWindow(GameObject& parent) {
+    return ModalBuild<NewEventWindow>(*this, newEventWindow, "newEventWindow", parent);
+}
+
+GameObject& UIWindowsManager::CreateEventDetailsWindow(GameObject& parent) {
+    return ModalBuild<EventDetailsWindow>(*this, eventDetailsWindow, "eventDetailsWindow", parent);
+}
+
+GameObject& UIWindowsManager::CreateJobDetailsWindow(GameObject& parent) {
+    return ModalBuild<JobDetailsWindow>(*this, jobDetailsWindow, "jobDetailsWindow", parent);
+}
+
+GameObject& UIWindowsManager::CreateGameObjectivesWindow(GameObject& parent) {
+    return ModalBuild<GameObjectivesWindow>(*this, gameObjectivesWindow, "gameObjectivesWindow",
+                                            parent);
+}
+
+GameObject& UIWindowsManager::CreateRomanceObjectivesWindow(GameObject& parent) {
+    return ModalBuild<RomanceObjectivesWindow>(*this, romanceObjectivesWindow,
+                                               "romanceObjectivesWindow", parent);
+}
+
+GameObject& UIWindowsManager::CreateInteractionPanel(GameObject& parent) {
+    return ModalBuild<InteractionPanel>(*this, interactionPanel, "interactionPanel", parent);
+}
+
+GameObject& UIWindowsManager::CreateUIScreen(GameObject& parent) {
+    return Blocker(parent);
+}
+
+GameObject& UIWindowsManager::CreateFundamentalLevelsUI(GameObject& parent) {
+    GameObject& root = Clone(fundamentalLevelsUI, "fundamentalLevelsUI", parent);
+    WindowOf<FundamentalLevelsUI>(root).Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateActionPanelWithPB(GameObject& parent, const std::string& text) {
+    GameObject& root = Clone(actionPanelWithPB, "actionPanelWithPB", parent);
+    SetText(WindowOf<ActionPanelWithPB>(root).text, text);
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateActionPanelWithoutPB(GameObject& parent,
+                                                         const std::string& text,
+                                                         Action closeAction) {
+    GameObject& root = Clone(actionPanelWithoutPB, "actionPanelWithoutPB", parent);
+    auto& w = WindowOf<ActionPanelWithoutPB>(root);
+    SetText(w.text, text);
+    w.closeAction = std::move(closeAction);
+    w.Initialize();
+    return root;
+}
+
+GameObject& UIWindowsManager::CreateEventPanel(GameObject& parent) {
+    return Clone(eventPanel, "eventPanel", parent);
+}
+
+GameObject& UIWindowsManager::CreateAdditionalMenusButton(GameObject& parent) {
+    return Clone(additionalMenusButton, "additionalMenusButton", parent);
+}
+
+GameObject& UIWindowsManager::CreateDateText(GameObject& parent) {
+    return Clone(dateText, "dateText", parent);
+}
+
+GameObject& UIWindowsManager::CreateMoneyText(GameObject& parent) {
+    return Clone(moneyText, "moneyText", parent);
+}
+
+GameObject& UIWindowsManager::CreateJobCountdownText(GameObject& parent) {
+    return Clone(jobCountdownText, "jobCountdownText", parent);
+}
+
+GameObject& UIWindowsManager::CreateEventInstructionText(GameObject& parent) {
+    return Clone(eventInstructionText, "eventInstructionText", parent);
+}
+
+ActionsListUI& UIWindowsManager::CreateActionsListUI(GameObject& parent) {
+    return WindowOf<ActionsListUI>(Clone(actionsListUI, "actionsListUI", parent));
+}
+
+ActionNameUI& UIWindowsManager::CreateActionNameUI(GameObject& parent,
+                                                   const std::string& actionName) {
+    auto& w = WindowOf<ActionNameUI>(Clone(actionNameUI, "actionNameUI", parent));
+    SetText(w.actionName, actionName);
+    return w;
+}
+
+GameObject& UIWindowsManager::ListContainer(ActionsListUI& list) {
+    GameObject* container = list.container.Get();
+    if (container == nullptr)
+        throw std::logic_error("ActionsListUI without its container");
+    return *container;
+}
+
+ActionIcon& UIWindowsManager::CreateActionIcon(ActionsListUI& actionsListUI,
+                                               const std::string& icon) {
+    auto& w = WindowOf<ActionIcon>(Clone(actionIcon, "actionIcon", ListContainer(actionsListUI)));
+    SetPicture(w.actionImg, icon);
+    return w;
+}
+
+CancelableActionDetails& UIWindowsManager::CreateCancelableActionDetails(
+    ActionsListUI& actionsListUI, const std::string& icon, Action cancelAction) {
+    auto& w = WindowOf<CancelableActionDetails>(
+        Clone(cancelableActionDetails, "cancelableActionDetails", ListContainer(actionsListUI)));
+    SetPicture(w.actionImg, icon);
+    w.cancelAction = std::move(cancelAction);
+    w.Initialize();
+    return w;
+}
+
+ActionDetailsWithPB& UIWindowsManager::CreateActionDetailsWithPB(ActionsListUI& actionsListUI,
+                                                                 const std::string& icon) {
+    GameObject& root =
+        Clone(actionDetailsWithPB, "actionDetailsWithPB", ListContainer(actionsListUI));
+    root.SetAsFirstSibling();
+    auto& w = WindowOf<ActionDetailsWithPB>(root);
+    SetPicture(w.actionImg, icon);
+    return w;
+}
+
+}  // namespace Korvani::UI

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "General/GameData.h"
+#include "General/GeneralUtils.h"
+#include "UI/ObjectiveWindowStep.h"
+#include "UI/SceneCanvas.h"
+#include "game/GameTestSupport.h"
+#include "game/ui/UITestDriver.h"
+
+namespace {
+
+namespace G = Korvani::General;
+
+// A scene with a controller named as the city's, its window factory and the canvas.
+class ObjectiveWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        KorvaniTest::ResetGameData();
+        Korvani::UI::ObjectiveWindowStep::Install();
+        rt.scenes.Register("Test", [](Engine::Scene& scene) {
+            Korvani::UI::SceneCanvas::Create(scene);
+            Korvani::UI::SceneCanvas::CreateWindowsManager(scene, &scene.CreateObject("City Mgr"));
+        });
+        rt.scenes.LoadNow("Test");
+        driver.Frames();
+    }
+    void TearDown() override { G::GeneralUtils::onObjectiveAttained = nullptr; }
+
+    std::vector<std::string> WindowTexts() const {
+        std::vector<std::string> texts;
+        for (auto* window : driver.Windows()) {
+            for (auto* label : window->VisibleLabels())
+                texts.push_back(label->text);
+        }
+        return texts;
+    }
+
+    Engine::Runtime rt;
+    KorvaniTest::UITestDriver driver{rt};
+};
+
+std::string Achieved(const char* text, int reward) {
+    return std::string("Objective achieved : ") + text + ". Reward : $" + std::to_string(reward);
+}
+
+TEST_F(ObjectiveWindowTest, MoneyGoalsWindowsLieUnderTheGoalsOwn) {
+    struct Case {
+        std::int32_t money;
+        int goal;
+        std::int32_t expectedMoney;
+        std::vector<std::string> windowsTopFirst;
+    };
+    const Case cases[] = {
+        {420,
+         3,
+         720,
+         {Achieved("Buy a new car", 200),
+          Achieved("Have at least $500 in your bank account", 100)}},
+        {980,
+         9,
+         1280,
+         {Achieved("Have at least $500 in your bank account", 100),
+          Achieved("Have at least $1000 in your bank account", 200)}},
+        {100, 6, 150, {Achieved("Enter a friend's house", 50)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        KorvaniTest::ResetGameData();
+        Korvani::UI::ObjectiveWindowStep::Install();
+        rt.scenes.LoadNow("Test");
+        G::GameData::money = c.money;
+        G::GeneralUtils::GameObjectiveIsAttained(c.goal);
+        EXPECT_EQ(G::GameData::money, c.expectedMoney);
+        EXPECT_EQ(WindowTexts(), c.windowsTopFirst);
+        // Reached again: nothing paid, nothing shown.
+        G::GeneralUtils::GameObjectiveIsAttained(c.goal);
+        EXPECT_EQ(G::GameData::money, c.expectedMoney);
+        EXPECT_EQ(WindowTexts().size(), c.windowsTopFirst.size());
+    }
+}
+
+TEST_F(ObjectiveWindowTest, TheWindowsButtonOnlyClosesIt) {
+    G::GeneralUtils::GameObjectiveIsAttained(2);
+    const std::int32_t money = G::GameData::money;
+    ASSERT_TRUE(driver.ClickLabelled("Ok"));
+    EXPECT_TRUE(driver.Windows().empty());
+    EXPECT_EQ(G::GameData::money, money);
+}
+
+}  // namespace
