@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"Inventory", "1;;2"}, Broken{"Inventory", "1;2;"},
         Broken{"Inventory", "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"},
         Broken{"PlayerCharacter", ""}, Broken{"PlayerCharacter", "male;0"},
-        Broken{"PlayerCharacter", "other;0;1"}, Broken{"PlayerCharacter", "male;3;1"},
+        Broken{"PlayerCharacter", "other;0;1"}, Broken{"PlayerCharacter", "male;4;1"},
         Broken{"PlayerCharacter", "male;-1;1"}, Broken{"PlayerCharacter", "male;0;1_0"},
         Broken{"PlayerCharacter", "male;0;1__2"}, Broken{"PlayerCharacter", "male;0;1;2"},
         Broken{"Relations", ""}, Broken{"Relations", "50_0!0_not together!0"},

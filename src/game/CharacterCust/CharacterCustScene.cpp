@@ -1,0 +1,24 @@
+#include "CharacterCust/CharacterCustScene.h"
+
+#include "CharacterCust/CharacterCustMgr.h"
+#include "CharacterCust/CharacterCustPanels.h"
+#include "CharacterCust/CharacterCustStage.h"
+#include "CharacterCust/CharacterModelLibrary.h"
+#include "UI/SceneCanvas.h"
+#include "UI/UIWindowsManager.h"
+
+namespace Korvani::CharacterCust {
+
+void BuildCharacterCustScene(Engine::Scene& scene) {
+    CharacterModelLibrary::Shared();  // content faults show now, not halfway through a press
+    Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
+    Engine::GameObject& controller = scene.CreateObject("CharacterCustMgr");
+    UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &controller);
+    auto& mgr = controller.AddComponent<CharacterCustMgr>();
+    mgr.UIWindowsMan = Engine::RefTo(&windows);
+    mgr.canvasGO = canvas.GetRef();
+    CharacterCustStage::Build(scene, mgr);
+    CharacterCustPanels::Build(canvas, mgr);
+}
+
+}  // namespace Korvani::CharacterCust
