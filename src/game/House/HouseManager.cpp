@@ -1,0 +1,464 @@
+#include "House/HouseManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Camera/PanZoom.h"
+#include "General/AdditionalAspectsMgr.h"
+#include "General/FundamentalLevelsMgr.h"
+#include "General/GameData.h"
+#include "General/GameParams.h"
+#include "General/GameParamsContainer.h"
+#include "General/GeneralUtils.h"
+#include "General/KVEvent.h"
+#include "General/SaveFormatError.h"
+#include "General/SceneParams.h"
+#include "House/FloorBehaviour.h"
+#include "House/HouseArticleBehaviour.h"
+#include "House/HouseWalkableSurface.h"
+#include "House/ReservableArticleBehaviour.h"
+#include "HouseRepresentation/HouseArticleKinds.h"
+#include "HouseRepresentation/HouseLayoutError.h"
+#include "HouseRepresentation/HouseRepUtils.h"
+#include "HouseRepresentation/HouseRepresenter.h"
+#include "UI/ActionIcon.h"
+#include "UI/ActionNameUI.h"
+#include "UI/ActionsListUI.h"
+#include "UI/FundamentalLevelsUI.h"
+#include "UI/UIWindowsManager.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/NavAgent.h"
+#include "engine/NavSurface.h"
+#include "engine/Physics.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+
+namespace Korvani::House {
+
+namespace {
+
+using General::GameData;
+using General::SceneParams;
+using HouseRepresentation::HouseArticleKinds;
+using HouseRepresentation::HouseLayoutError;
+
+constexpr float kClickTolerancePixels = 10;
+constexpr float kTapRayLength = 100;
+constexpr std::int32_t kIllnessCost = 300;
+constexpr float kArrivalSlack = 0.01f;
+
+std::vector<std::string> SplitText(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+// A fridge holds food article ids joined by "!", a stove one id; "empty" when nothing is there.
+// Each id is an index into the catalogue's food articles.
+void CheckStoredFood(const HouseRepresentation::HouseArticle& article, std::size_t index) {
+    const bool fridge = HouseArticleKinds::IsArticleFridge(article.id);
+    if (!fridge && !HouseArticleKinds::IsArticleStove(article.id)) {
+        return;
+    }
+    if (article.details == "empty") {
+        return;
+    }
+    const auto& foods = General::GameParams::gameParams->foodArticles;
+    const std::string field = "article " + std::to_string(index + 1) + " details";
+    const std::vector<std::string> ids =
+        fridge ? SplitText(article.details, '!') : std::vector<std::string>{article.details};
+    for (const std::string& id : ids) {
+        const std::int32_t food = HouseRepresentation::HouseRepUtils::ParseLayoutInt(id, field);
+        if (food < 0 || static_cast<std::size_t>(food) >= foods.size()) {
+            throw HouseLayoutError(field, "no food article has id " + id);
+        }
+    }
+}
+
+}  // namespace
+
+// --- set-up ---------------------------------------------------------------------------------
+
+std::string HouseManager::ChooseLayout() const {
+    const std::int32_t idHouse = SceneParams::house.idHouse;
+    if (idHouse == -1) {
+        return GameData::playerHouse;
+    }
+    const auto& catalogue = *General::GameParams::gameParams;
+    const std::vector<std::string> plan =
+        SplitText(Engine::Runtime::Instance().Store().GetString("NPCsHouses"), ';');
+    if (idHouse < 0 || static_cast<std::size_t>(idHouse) >= plan.size()) {
+        throw General::SaveFormatError(
+            "NPCsHouses", "there is no house of townsperson " + std::to_string(idHouse));
+    }
+    const std::string& entry = plan[static_cast<std::size_t>(idHouse)];
+    if (entry == "1")
+        return catalogue.GetNPCHouse1();
+    if (entry == "2")
+        return catalogue.GetNPCHouse2();
+    return catalogue.GetNPCHouse3();
+}
+
+void HouseManager::SetUp() {
+    additionalAspects->Initialize();
+
+    screenUI = UIWindowsMan->CreateUIScreen(Canvas()).GetRef();
+    screenUI->SetActive(false);
+    actionsListUI = Engine::RefTo(&UIWindowsMan->CreateActionsListUI(Canvas()));
+    actionsList.clear();
+    actionsNames.clear();
+    actionsIcons.clear();
+
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    fundamentalLevelsMgr->Initialize(
+        [self] {
+            if (HouseManager* manager = self.Get())
+                manager->PlayerDeath();
+        },
+        Canvas());
+
+    try {
+        houseRepresenter->CreateHouse(ChooseLayout());
+        for (std::size_t i = 0; i < houseRepresenter->houseArticles.size(); ++i) {
+            CheckStoredFood(*houseRepresenter->houseArticles[i], i);
+        }
+    } catch (const HouseLayoutError& e) {
+        if (IsPlayersOwnHouse())
+            throw e.InKey("PlayerHouse");
+        throw;
+    }
+    SetUpArticles();
+    BuildWalkableSurface();
+
+    if (Engine::GameObject* button = getOutButton.Get()) {
+        if (auto* b = button->GetComponent<Engine::Button>()) {
+            b->AddClickHandler([self] {
+                if (HouseManager* manager = self.Get())
+                    manager->GetOutButtonPressed();
+            });
+        }
+    }
+    if (cam)
+        cam->EnableMovements();
+    CreatePlayer();
+}
+
+void HouseManager::SetUpArticles() {
+    for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
+        Engine::GameObject& object = *article->gameObject;
+        auto& behaviour = object.AddComponent<HouseArticleBehaviour>();
+        behaviour.houseArticle = article;
+        behaviour.houseManager = Engine::RefTo(this);
+        if (HouseArticleKinds::IsReservableArticle(article->id)) {
+            object.AddComponent<ReservableArticleBehaviour>().Initialize();
+        }
+    }
+}
+
+void HouseManager::BuildWalkableSurface() {
+    const std::size_t n = houseRepresenter->FloorCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        houseRepresenter->FloorPiece(i).AddComponent<FloorBehaviour>();
+    }
+    std::string error;
+    if (!navMeshSurface->Build(HouseWalkableSurface::Input(*houseRepresenter, agentValues),
+                               error)) {
+        throw std::runtime_error("the house's walkable surface could not be built: " + error);
+    }
+}
+
+void HouseManager::CreatePlayer() {
+    Engine::GameObject& player = General::GeneralUtils::CreateCharacter();
+    player.name = "Player";
+    player.transform.SetPosition({playerInstPoint.x, 0, playerInstPoint.y});
+    auto& agent = player.AddComponent<Engine::NavAgent>();
+    agent.speed = agentValues.speed;
+    agent.angularSpeed = agentValues.angularSpeed;
+    agent.stoppingDistance = agentValues.stoppingDistance;
+    agent.Warp({playerInstPoint.x, 0, playerInstPoint.y});
+    playerGO = player.GetRef();
+}
+
+// --- input ----------------------------------------------------------------------------------
+
+void HouseManager::Update() {
+    HandlePointer();
+    if (Engine::Animator* animator = PlayerAnimator()) {
+        const Engine::NavAgent* agent = PlayerAgent();
+        animator->SetFloat("Move", agent && agent->enabled ? agent->velocity().Length() : 0.0f);
+    }
+}
+
+void HouseManager::HandlePointer() {
+    const Engine::Input& input = Engine::Runtime::Instance().input;
+    if (input.PointerDown()) {
+        mouseDownPos = input.PointerPosition();
+    }
+    if (!input.PointerUp()) {
+        return;
+    }
+    const Engine::Vec2 at = input.PointerPosition();
+    Engine::Scene& scene = *gameObject().GetScene();
+    if (Engine::Distance(at, mouseDownPos) >= kClickTolerancePixels ||
+        Engine::Runtime::Instance().ui.IsOverUI(scene, at) || General::GeneralUtils::MouseOnUI() ||
+        General::GeneralUtils::TouchOnUI()) {
+        return;
+    }
+    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::RaycastHit hit;
+    if (camera == nullptr ||
+        !Engine::Physics::Raycast(scene, camera->ScreenPointToRay(at), hit, kTapRayLength)) {
+        return;
+    }
+    Engine::GameObject& target = hit.collider->gameObject();
+    if (auto* article = target.GetComponent<HouseArticleBehaviour>()) {
+        article->Tapped();
+        return;
+    }
+    if (canClickOnFloor && target.GetComponent<FloorBehaviour>() != nullptr) {
+        if (Engine::NavAgent* agent = PlayerAgent(); agent && agent->enabled) {
+            agent->SetDestination({hit.point.x, playerGO->transform.Position().y, hit.point.z});
+        }
+    }
+}
+
+// --- the action queue -----------------------------------------------------------------------
+
+void HouseManager::AddNewAction(Action action, const std::string& actionName,
+                                const std::string& actionIcon) {
+    actionsList.push_back(std::move(action));
+    actionsNames.push_back(actionName);
+    actionsIcons.push_back(
+        Engine::RefTo(&UIWindowsMan->CreateActionIcon(*actionsListUI, actionIcon)));
+    if (actionsList.size() == 1) {
+        StartFirstAction();
+    }
+}
+
+void HouseManager::StartFirstAction() {
+    if (!actionsIcons.empty()) {
+        if (UI::ActionIcon* icon = actionsIcons.front().Get())
+            Engine::Destroy(&icon->gameObject());
+        actionsIcons.erase(actionsIcons.begin());
+    }
+    actionNameUI = Engine::RefTo(&UIWindowsMan->CreateActionNameUI(Canvas(), actionsNames.front()));
+    // A copy: the action may end at once and start the next one.
+    Action first = actionsList.front();
+    first();
+}
+
+void HouseManager::ActionEnded() {
+    if (actionsList.empty()) {
+        return;
+    }
+    actionsList.erase(actionsList.begin());
+    actionsNames.erase(actionsNames.begin());
+    if (UI::ActionNameUI* banner = actionNameUI.Get())
+        Engine::Destroy(&banner->gameObject());
+    actionNameUI = {};
+    if (!actionsList.empty()) {
+        StartFirstAction();
+    }
+}
+
+Engine::Routine HouseManager::MovePlayerToPoint(Engine::Vec2 point, Action endAction) {
+    Engine::NavAgent* agent = PlayerAgent();
+    if (agent != nullptr) {
+        agent->SetDestination({point.x, playerGO->transform.Position().y, point.y});
+    }
+    for (;;) {
+        agent = PlayerAgent();
+        if (agent == nullptr) {
+            co_return;
+        }
+        // The walker reports arrival within a hair of its stopping distance.
+        if (!agent->pathPending() &&
+            agent->remainingDistance() <= agent->stoppingDistance + kArrivalSlack &&
+            (!agent->hasPath() || agent->velocity().Length() == 0.0f)) {
+            endAction();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine HouseManager::CountTimeForAction(int nSeconds,
+                                                 std::function<void(int)> eachSecondAction,
+                                                 Action endAction) {
+    int count = 0;
+    for (;;) {
+        co_await Engine::WaitSeconds{1};
+        if (additionalAspects && additionalAspects->timeFrozen) {
+            continue;
+        }
+        ++count;
+        if (count == nSeconds) {
+            endAction();
+            co_return;
+        }
+        eachSecondAction(count);
+    }
+}
+
+void HouseManager::ShowUIActionEnded() {
+    if (fundamentalLevelsMgr) {
+        if (auto* bars = fundamentalLevelsMgr->FLUI.Get())
+            bars->gameObject().SetActive(true);
+    }
+    if (Engine::GameObject* button = getOutButton.Get())
+        button->SetActive(true);
+}
+
+// --- the house and leaving it ---------------------------------------------------------------
+
+void HouseManager::UpdateDetailsOfArticles() {
+    // A fridge's and a stove's details follow their contents, which the kitchen panels change;
+    // until something changes them the details read at set-up stand.
+}
+
+void HouseManager::StorePlayerHouse() {
+    UpdateDetailsOfArticles();
+    GameData::playerHouse = houseRepresenter->SavePlayerHouse();
+}
+
+void HouseManager::GetOut() {
+    if (IsPlayersOwnHouse()) {
+        SceneParams::city = General::CityParams{};
+        SceneParams::city.currentBuildingPos = General::CityParams::kPlayerHousePos;
+    }
+    SceneParams::allScenes.sleptOrWorkedOrDied = false;
+    if (IsPlayersOwnHouse()) {
+        StorePlayerHouse();
+    }
+    Engine::Runtime::Instance().scenes.LoadScene("City");
+}
+
+void HouseManager::ShowHouseBuildingMenu() {
+    StorePlayerHouse();
+    Engine::Runtime::Instance().scenes.LoadScene("HouseBuilding");
+}
+
+void HouseManager::GetOutButtonPressed() {
+    const auto& event = SceneParams::allScenes.occuringEvent;
+    if (!event || !event->evt || event->evt->eventType != General::KVEvent::kInviteAtHome) {
+        GetOut();
+        return;
+    }
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    UIWindowsMan->CreateOkStyleWindow(
+        Canvas(),
+        "You're having a party at home. If you go out, the event will be considered a failure.",
+        "Get out anyway",
+        [self] {
+            HouseManager* manager = self.Get();
+            if (manager == nullptr)
+                return;
+            auto& scenes = SceneParams::allScenes;
+            if (scenes.occuringEvent)
+                scenes.recentlyFailedEvent = scenes.occuringEvent->evt;
+            scenes.occuringEvent.reset();
+            manager->GetOut();
+        },
+        true);
+}
+
+void HouseManager::PlayerDeath() {
+    if (actionOccuring) {
+        StopRoutine(actionCor);
+        actionOccuring = false;
+        articleInUse = nullptr;
+        canClickOnArticles = true;
+        canClickOnNPCs = true;
+        ShowUIActionEnded();
+    }
+    StartRoutine(PlayerDeathRoutine());
+}
+
+Engine::GameObject& HouseManager::CreateFade(Engine::Color colour) {
+    Engine::GameObject& fade = Engine::Instantiate(*fadeImage, &Canvas());
+    if (auto* image = fade.GetComponent<Engine::Image>())
+        image->color = colour.WithAlpha(0);
+    return fade;
+}
+
+Engine::Routine HouseManager::PlayerDeathRoutine() {
+    additionalAspects->timeFrozen = true;
+    Engine::ObjectRef fade = CreateFade({1, 0, 0, 1}).GetRef();
+    for (;;) {
+        auto* image = fade ? fade->GetComponent<Engine::Image>() : nullptr;
+        if (image == nullptr || image->color.a >= 1)
+            break;
+        image->color.a = std::min(
+            1.0f,
+            image->color.a + 2.0f * static_cast<float>(Engine::Runtime::Instance().time.deltaTime));
+        co_await Engine::NextFrame{};
+    }
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    UIWindowsMan->CreateOkStyleWindow(
+        Canvas(), "You fell ill because one of your bars has emptied. Cost of treatment: $300.",
+        "Ok",
+        [self] {
+            HouseManager* manager = self.Get();
+            if (manager == nullptr)
+                return;
+            SceneParams::allScenes.sleptOrWorkedOrDied = true;
+            GameData::fundamentalLevels = General::FundamentalLevels{};
+            // The money may become negative; it only stops at the smallest amount it can hold.
+            const std::int32_t floor = std::numeric_limits<std::int32_t>::min() + kIllnessCost;
+            GameData::money = GameData::money < floor ? std::numeric_limits<std::int32_t>::min()
+                                                      : GameData::money - kIllnessCost;
+            if (manager->IsPlayersOwnHouse())
+                manager->StorePlayerHouse();
+            SceneParams::house.idHouse = -1;
+            Engine::Runtime::Instance().scenes.LoadScene("House");
+        },
+        true);
+}
+
+// --- helpers --------------------------------------------------------------------------------
+
+bool HouseManager::IsPlayersOwnHouse() const {
+    return SceneParams::house.idHouse == -1;
+}
+
+Engine::NavAgent* HouseManager::PlayerAgent() const {
+    Engine::GameObject* player = playerGO.Get();
+    return player ? player->GetComponent<Engine::NavAgent>() : nullptr;
+}
+
+Engine::Animator* HouseManager::PlayerAnimator() const {
+    Engine::GameObject* player = playerGO.Get();
+    return player ? player->GetComponentInChildren<Engine::Animator>() : nullptr;
+}
+
+void HouseManager::SetPlayerAgentEnabled(bool enabled) {
+    if (Engine::NavAgent* agent = PlayerAgent()) {
+        if (!enabled)
+            agent->ResetPath();
+        agent->enabled = enabled;
+    }
+}
+
+ReservableArticleBehaviour* HouseManager::ReservationOf(const HouseArticlePtr& article) const {
+    Engine::GameObject* object = article ? article->gameObject.Get() : nullptr;
+    return object ? object->GetComponent<ReservableArticleBehaviour>() : nullptr;
+}
+
+Engine::GameObject& HouseManager::Canvas() const {
+    Engine::GameObject* canvas = canvasGO.Get();
+    if (canvas == nullptr)
+        throw std::logic_error("the house scene has no canvas");
+    return *canvas;
+}
+
+}  // namespace Korvani::House

@@ -1,0 +1,500 @@
+// The furniture uses of the house: what a tap on each kind of article offers, the timed uses with
+// their progress bar, taking a seat, and sleeping, which is the game's only save.
+#include <cmath>
+
+#include "General/AdditionalAspectsMgr.h"
+#include "General/GameData.h"
+#include "General/GeneralUtils.h"
+#include "General/KVEvent.h"
+#include "General/SaveFormatError.h"
+#include "General/SceneParams.h"
+#include "House/BathtubBehaviour.h"
+#include "House/HouseArticleBehaviour.h"
+#include "House/HouseManager.h"
+#include "House/ReservableArticleBehaviour.h"
+#include "House/SitArticleBehaviour.h"
+#include "HouseRepresentation/HouseArticleKinds.h"
+#include "HouseRepresentation/HouseRepUtils.h"
+#include "HouseRepresentation/HouseRepresenter.h"
+#include "UI/ActionDetailsWithPB.h"
+#include "UI/CancelableActionDetails.h"
+#include "UI/UIWindowsManager.h"
+#include "engine/Animator.h"
+#include "engine/KeyValueStore.h"
+#include "engine/NavAgent.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+
+namespace Korvani::House {
+
+namespace {
+
+using General::GameData;
+using General::SceneParams;
+using HouseRepresentation::HouseArticle;
+using HouseRepresentation::HouseArticleKinds;
+using HouseRepresentation::HouseRepUtils;
+
+constexpr int kUseSeconds = 5;
+constexpr float kSofaSearchDistance = 8;
+constexpr float kSeatedSleepGain = 0.4f;
+constexpr float kSleepThreshold = 50;
+constexpr std::int32_t kSleepMinutes = 480;
+constexpr int kReadABookGoal = 14;
+
+int Modulo360(int degrees) {
+    return ((degrees % 360) + 360) % 360;
+}
+
+}  // namespace
+
+// What one timed use does: its name and icon, where the player sits, the pose, the extra object
+// and the need it fills.
+struct HouseManager::TimedUse {
+    enum class Seat { None, Sofa, Bath, Toilet };
+    enum class Extra { None, Pixelation, Book };
+    std::string name;
+    std::string icon;
+    Seat seat = Seat::None;
+    std::string animationSwitch;
+    Extra extra = Extra::None;
+    float General::FundamentalLevels::*need = nullptr;
+};
+
+// --- dispatch -------------------------------------------------------------------------------
+
+void HouseManager::ClickedOnHouseArticle(Engine::GameObject& articleObject) {
+    if (!canClickOnArticles) {
+        return;
+    }
+    auto* behaviour = articleObject.GetComponent<HouseArticleBehaviour>();
+    if (behaviour == nullptr || !behaviour->houseArticle) {
+        throw std::logic_error("a tapped article has no record");
+    }
+    const HouseArticlePtr article = behaviour->houseArticle;
+    const std::int32_t id = article->id;
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    auto offer = [&](const std::string& title, const std::string& button, Action action) {
+        UIWindowsMan->Create1ButtonWindWithText(Canvas(), title, button, std::move(action), true);
+    };
+    if (HouseArticleKinds::IsSecondaryArticle(id)) {
+        UIWindowsMan->CreateInformationWindow(Canvas(), "House Item");
+    } else if (HouseArticleKinds::IsArticleTelevision(id)) {
+        offer("Television", "Watch", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnTV(article);
+        });
+    } else if (HouseArticleKinds::IsArticleBathtub(id)) {
+        offer("Bathtub", "Take a bath", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnBathtub(article);
+        });
+    } else if (HouseArticleKinds::IsArticleToilet(id)) {
+        offer("Toilet", "Use", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnToilet(article);
+        });
+    } else if (HouseArticleKinds::IsArticleBookshelf(id)) {
+        offer("Bookshelf", "Read a book", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnBookshelf(article);
+        });
+    } else if (HouseArticleKinds::IsArticleChair(id)) {
+        offer("Chair", "Sit", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnSitArticle(article, "Chair", "Sit");
+        });
+    } else if (HouseArticleKinds::IsArticleSofa(id)) {
+        offer("Sofa", "Sit", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnSitArticle(article, "Sofa", "Sit");
+        });
+    } else if (HouseArticleKinds::IsArticleFridge(id)) {
+        // The fridge's panel comes with the kitchen; the button does nothing more yet.
+        offer("Fridge", "Open", [] {});
+    } else if (HouseArticleKinds::IsArticleStove(id)) {
+        offer("Stove", "Use", [] {});
+    } else if (HouseArticleKinds::IsArticleBed(id)) {
+        offer("Bed", "Sleep", [self] {
+            if (auto* m = self.Get())
+                m->ClickedOnBed();
+        });
+    }
+}
+
+void HouseManager::ClickedOnTV(const HouseArticlePtr& articleTV) {
+    TimedUse use{"Watching TV",         tvIcon,
+                 TimedUse::Seat::Sofa,  "Sit",
+                 TimedUse::Extra::None, &General::FundamentalLevels::entertainment};
+    QueueTimedUse(articleTV, use);
+}
+
+void HouseManager::ClickedOnBathtub(const HouseArticlePtr& bathtub) {
+    TimedUse use{"Taking a bath",       bathIcon,
+                 TimedUse::Seat::Bath,  "",
+                 TimedUse::Extra::None, &General::FundamentalLevels::hygiene};
+    QueueTimedUse(bathtub, use);
+}
+
+void HouseManager::ClickedOnToilet(const HouseArticlePtr& toilet) {
+    TimedUse use{"Using toilet",
+                 toiletIcon,
+                 TimedUse::Seat::Toilet,
+                 "Sit",
+                 TimedUse::Extra::Pixelation,
+                 &General::FundamentalLevels::toilet};
+    QueueTimedUse(toilet, use);
+}
+
+void HouseManager::ClickedOnBookshelf(const HouseArticlePtr& bookshelf) {
+    TimedUse use{"Reading a book",      bookIcon,
+                 TimedUse::Seat::None,  "Read",
+                 TimedUse::Extra::Book, &General::FundamentalLevels::entertainment};
+    QueueTimedUse(bookshelf, use);
+}
+
+// --- the sofa facing a television -----------------------------------------------------------
+
+bool HouseManager::IsAOrientedTowardsB(const HouseArticle& articleA, const HouseArticle& articleB) {
+    if (articleA.rotation == articleB.rotation) {
+        return false;
+    }
+    const Engine::GameObject* a = articleA.gameObject.Get();
+    const Engine::GameObject* b = articleB.gameObject.Get();
+    if (a == nullptr || b == nullptr) {
+        return false;
+    }
+    const int rotB = HouseRepUtils::RotationDegrees(articleB.rotation);
+    const int rotA = HouseRepUtils::RotationDegrees(articleA.rotation);
+    const double rad = rotB * 3.14159265358979323846 / 180.0;
+    const double fx = std::sin(rad), fz = std::cos(rad);
+    const Engine::Vec3 pa = a->transform.Position();
+    const Engine::Vec3 pb = b->transform.Position();
+    const double dx = pa.x - pb.x, dz = pa.z - pb.z;
+    const double lengths = std::sqrt(fx * fx + fz * fz) * std::sqrt(dx * dx + dz * dz);
+    double angle = 0;
+    if (lengths >= 1e-15) {
+        const double cosine = std::clamp((fx * dx + fz * dz) / lengths, -1.0, 1.0);
+        angle = std::acos(cosine) * 180.0 / 3.14159265358979323846;
+    }
+    if (angle > 90) {
+        return false;  // behind the television
+    }
+    const double cross = fx * dz - fz * dx;
+    const int sidewaysAway = Modulo360(cross >= 0 ? rotB - 90 : rotB + 90);
+    return rotA != sidewaysAway;
+}
+
+HouseManager::HouseArticlePtr HouseManager::FindSofaFacing(const HouseArticle& television) const {
+    const Engine::GameObject* tv = television.gameObject.Get();
+    if (tv == nullptr) {
+        return nullptr;
+    }
+    const Engine::Vec3 pt = tv->transform.Position();
+    for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
+        const Engine::GameObject* sofa = article->gameObject.Get();
+        if (!HouseArticleKinds::IsArticleSofa(article->id) || sofa == nullptr) {
+            continue;
+        }
+        const Engine::Vec3 ps = sofa->transform.Position();
+        const float distance = Engine::Distance(Engine::Vec2{ps.x, ps.z}, Engine::Vec2{pt.x, pt.z});
+        if (distance <= kSofaSearchDistance && IsAOrientedTowardsB(*article, television)) {
+            return article;
+        }
+    }
+    return nullptr;
+}
+
+// --- timed uses -----------------------------------------------------------------------------
+
+void HouseManager::QueueTimedUse(const HouseArticlePtr& article, const TimedUse& use) {
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    AddNewAction(
+        [self, article, use] {
+            if (auto* m = self.Get())
+                m->RunTimedUse(article, use);
+        },
+        use.name, use.icon);
+}
+
+void HouseManager::RunTimedUse(const HouseArticlePtr& article, const TimedUse& use) {
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    HouseArticlePtr seat = article;
+    if (use.seat == TimedUse::Seat::Sofa) {
+        seat = FindSofaFacing(*article);
+        if (!seat) {
+            // Ending the queued action either way: by the button or by closing the window.
+            auto end = std::make_shared<bool>(false);
+            auto endOnce = [self, end] {
+                if (*end)
+                    return;
+                *end = true;
+                if (auto* m = self.Get())
+                    m->ActionEnded();
+            };
+            Engine::GameObject& window = UIWindowsMan->CreateOkStyleWindow(
+                Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok",
+                endOnce, true);
+            if (auto* w = window.GetComponent<UI::UIWindow>()) {
+                if (Engine::Button* close = w->CloseButton())
+                    close->AddClickHandler(endOnce);
+            }
+            return;
+        }
+    }
+    UI::ActionDetailsWithPB& details =
+        UIWindowsMan->CreateActionDetailsWithPB(*actionsListUI, use.icon);
+    Engine::ObjectRef detailsRef = details.gameObject().GetRef();
+    auto arrive = [self, article, seat, use, detailsRef] {
+        if (auto* m = self.Get())
+            m->ArriveForTimedUse(article, seat, use, detailsRef);
+    };
+    auto walk = [self, seat, arrive] {
+        HouseManager* m = self.Get();
+        if (m == nullptr)
+            return;
+        m->canClickOnFloor = false;
+        m->StartRoutine(m->MovePlayerToPoint(HouseRepUtils::GetPointNearArticle(*seat), arrive));
+    };
+    if (use.seat == TimedUse::Seat::Sofa) {
+        // The sofa first, then, when the sofa's turn comes, the television.
+        ReservableArticleBehaviour* sofa = ReservationOf(seat);
+        ReservableArticleBehaviour* tv = ReservationOf(article);
+        Engine::Ref<ReservableArticleBehaviour> tvRef = Engine::RefTo(tv);
+        sofa->AddPendingAction([tvRef, walk] {
+            if (auto* t = tvRef.Get())
+                t->AddPendingAction(walk);
+        });
+    } else {
+        ReservationOf(article)->AddPendingAction(walk);
+    }
+}
+
+void HouseManager::ArriveForTimedUse(const HouseArticlePtr& article, const HouseArticlePtr& seat,
+                                     const TimedUse& use, Engine::ObjectRef details) {
+    SetPlayerAgentEnabled(false);
+    Engine::GameObject& player = *playerGO;
+    const Engine::GameObject* seatObject = seat->gameObject.Get();
+    if (use.seat == TimedUse::Seat::Bath) {
+        TakeSeat(seatObject->GetComponent<BathtubBehaviour>()->sitTransform.Get());
+    } else if (use.seat != TimedUse::Seat::None) {
+        TakeSeat(seatObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
+    }
+    Engine::Animator* animator = PlayerAnimator();
+    if (!use.animationSwitch.empty() && animator)
+        animator->SetBool(use.animationSwitch, true);
+
+    Engine::ObjectRef extra;
+    Engine::Scene& scene = *gameObject().GetScene();
+    if (use.extra == TimedUse::Extra::Pixelation) {
+        Engine::GameObject& screen =
+            Engine::Instantiate(*toiletPixelation, &scene.CreateObject("Toilet screen"));
+        screen.transform.SetPosition(player.transform.Position() +
+                                     toiletPixelation->transform.localPosition);
+        extra = screen.Parent()->GetRef();
+    } else if (use.extra == TimedUse::Extra::Book) {
+        // The template's first child is the book: it stays, posed in the reader's hands.
+        Engine::GameObject& holder = scene.CreateObject("Book");
+        holder.transform.localPosition = player.transform.Position();
+        holder.transform.localRotation = player.transform.Rotation();
+        Engine::GameObject& book = Engine::Instantiate(readingTemplate->Child(0), &holder);
+        if (GameData::characterCust.gender == General::Gender::Male) {
+            book.transform.localPosition.y += maleBookRaise;
+        }
+        extra = holder.GetRef();
+    }
+    actionOccuring = true;
+    articleInUse = seat;
+
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    auto each = [details](int n) {
+        if (Engine::GameObject* entry = details.Get()) {
+            if (auto* pb = entry->GetComponent<UI::ActionDetailsWithPB>(); pb && pb->progressBar) {
+                pb->progressBar->SetValue(static_cast<float>(n) / kUseSeconds);
+            }
+        }
+    };
+    auto end = [self, article, seat, use, details, extra] {
+        HouseManager* m = self.Get();
+        if (m == nullptr)
+            return;
+        m->actionOccuring = false;
+        m->articleInUse = nullptr;
+        Engine::Destroy(details.Get());
+        Engine::Destroy(extra.Get());
+        m->SetPlayerAgentEnabled(true);
+        if (Engine::Animator* a = m->PlayerAnimator(); a && !use.animationSwitch.empty()) {
+            a->SetBool(use.animationSwitch, false);
+        }
+        GameData::fundamentalLevels.*(use.need) = 100;
+        m->canClickOnFloor = true;
+        if (use.extra == TimedUse::Extra::Book) {
+            General::GeneralUtils::GameObjectiveIsAttained(kReadABookGoal);
+        }
+        if (auto* r = m->ReservationOf(article))
+            r->ActionEnded();
+        if (seat != article) {
+            if (auto* r = m->ReservationOf(seat))
+                r->ActionEnded();
+        }
+        m->ActionEnded();
+    };
+    actionCor = StartRoutine(CountTimeForAction(kUseSeconds, each, end));
+}
+
+void HouseManager::TakeSeat(const Engine::GameObject* seatPoint) {
+    if (seatPoint == nullptr) {
+        throw std::logic_error("a seat has no seat point");
+    }
+    playerGO->transform.SetPosition(seatPoint->transform.Position());
+    playerGO->transform.SetRotation(seatPoint->transform.Rotation());
+}
+
+// --- taking a seat --------------------------------------------------------------------------
+
+void HouseManager::ClickedOnSitArticle(const HouseArticlePtr& article, const std::string&,
+                                       const std::string&) {
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    AddNewAction(
+        [self, article] {
+            if (auto* m = self.Get())
+                m->RunSitting(article);
+        },
+        "Sitting", sitIcon);
+}
+
+void HouseManager::RunSitting(const HouseArticlePtr& seat) {
+    UI::CancelableActionDetails& entry =
+        UIWindowsMan->CreateCancelableActionDetails(*actionsListUI, sitIcon, nullptr);
+    if (entry.cancelButton)
+        entry.cancelButton->gameObject().SetActive(false);
+    Engine::Ref<UI::CancelableActionDetails> entryRef = Engine::RefTo(&entry);
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    auto arrive = [self, seat, entryRef] {
+        HouseManager* m = self.Get();
+        if (m == nullptr)
+            return;
+        m->SetPlayerAgentEnabled(false);
+        m->TakeSeat(seat->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
+        if (Engine::Animator* a = m->PlayerAnimator())
+            a->SetBool("Sit", true);
+        m->actionOccuring = true;
+        m->articleInUse = seat;
+        m->actionCor = m->StartRoutine(m->SitOnArticle());
+        if (UI::CancelableActionDetails* e = entryRef.Get()) {
+            Engine::ObjectRef entryObject = e->gameObject().GetRef();
+            e->cancelAction = [self, seat, entryObject] {
+                if (auto* mm = self.Get())
+                    mm->StandUp(seat, entryObject);
+            };
+            if (e->cancelButton)
+                e->cancelButton->gameObject().SetActive(true);
+        }
+    };
+    ReservationOf(seat)->AddPendingAction([self, seat, arrive] {
+        HouseManager* m = self.Get();
+        if (m == nullptr)
+            return;
+        m->canClickOnFloor = false;
+        m->StartRoutine(m->MovePlayerToPoint(HouseRepUtils::GetPointNearArticle(*seat), arrive));
+    });
+}
+
+Engine::Routine HouseManager::SitOnArticle() {
+    // Resting on a seat does not wait for the clock: it goes on even while time is frozen.
+    for (;;) {
+        co_await Engine::WaitSeconds{1};
+        float& sleep = GameData::fundamentalLevels.sleep;
+        sleep = std::min(100.0f, sleep + kSeatedSleepGain);
+    }
+}
+
+void HouseManager::StandUp(const HouseArticlePtr& seat, Engine::ObjectRef cancelEntry) {
+    if (articleInUse != seat) {
+        return;  // already standing
+    }
+    actionOccuring = false;
+    articleInUse = nullptr;
+    StopRoutine(actionCor);
+    Engine::Destroy(cancelEntry.Get());
+    SetPlayerAgentEnabled(true);
+    if (Engine::Animator* a = PlayerAnimator())
+        a->SetBool("Sit", false);
+    canClickOnFloor = true;
+    if (auto* r = ReservationOf(seat))
+        r->ActionEnded();
+    ActionEnded();
+}
+
+// --- sleeping -------------------------------------------------------------------------------
+
+void HouseManager::ClickedOnBed() {
+    auto ok = [this](const std::string& text) {
+        UIWindowsMan->CreateOkStyleWindow(
+            Canvas(), text, "Ok", [] {}, true);
+    };
+    if (!IsPlayersOwnHouse()) {
+        ok("You have to be at home before sleeping");
+        return;
+    }
+    if (GameData::fundamentalLevels.sleep >= kSleepThreshold) {
+        ok("Your sleep bar must be below 50 before you can sleep");
+        return;
+    }
+    const auto& event = SceneParams::allScenes.occuringEvent;
+    if (event && event->evt && event->evt->eventType == General::KVEvent::kInviteAtHome) {
+        Engine::Ref<HouseManager> self = Engine::RefTo(this);
+        UIWindowsMan->CreateOkStyleWindow(
+            Canvas(),
+            "You're having a party at home. If you sleep, the event will be considered a failure.",
+            "Sleep anyway",
+            [self] {
+                auto& scenes = SceneParams::allScenes;
+                if (scenes.occuringEvent)
+                    scenes.recentlyFailedEvent = scenes.occuringEvent->evt;
+                scenes.occuringEvent.reset();
+                if (auto* m = self.Get())
+                    m->Sleep();
+            },
+            true);
+        return;
+    }
+    Sleep();
+}
+
+void HouseManager::Sleep() {
+    StartRoutine(SleepRoutine());
+}
+
+Engine::Routine HouseManager::SleepRoutine() {
+    additionalAspects->timeFrozen = true;
+    Engine::ObjectRef fade = CreateFade(Engine::Color::Black()).GetRef();
+    for (;;) {
+        auto* image = fade ? fade->GetComponent<Engine::Image>() : nullptr;
+        if (image == nullptr || image->color.a >= 1)
+            break;
+        image->color.a = std::min(
+            1.0f,
+            image->color.a + 2.0f * static_cast<float>(Engine::Runtime::Instance().time.deltaTime));
+        co_await Engine::NextFrame{};
+    }
+    SceneParams::allScenes.sleptOrWorkedOrDied = true;
+    GameData::currDate = General::GeneralUtils::AddMinToDate(GameData::currDate, kSleepMinutes);
+    GameData::fundamentalLevels.sleep = 100;
+    if (IsPlayersOwnHouse()) {
+        StorePlayerHouse();
+    }
+    try {
+        GameData::Save(Engine::Runtime::Instance().Store());
+    } catch (const std::exception& e) {
+        // The store keeps the last night's game whole; the night still passes in memory, and the
+        // next sleep saves again.
+        UIWindowsMan->CreateOkStyleWindow(
+            Canvas(), std::string("Your game could not be saved: ") + e.what(), "Ok",
+            [] { Engine::Runtime::Instance().scenes.LoadScene("House"); }, true);
+        co_return;
+    }
+    Engine::Runtime::Instance().scenes.LoadScene("House");
+}
+
+}  // namespace Korvani::House

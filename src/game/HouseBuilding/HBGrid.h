@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "HouseRepresentation/Vector2Int.h"
+#include "engine/Math.h"
+
+namespace Korvani::HouseBuilding {
+
+// The placement grid: cell (i, j) covers world x from center.x + i * cellSize to
+// center.x + (i + 1) * cellSize, and z likewise from center.z (center.y here).
+class HBGrid {
+  public:
+    std::int32_t size = 150;  // cells along each side
+    float cellSize = 0.5f;    // world units per cell
+    float y = 0.01f;          // height of the drawn grid lines
+    Engine::Vec2 center;      // world x and z of cell (0, 0)'s lower corner
+    float lineWidth = 0.03f;
+    Engine::Color lineMat = Engine::Color::White();
+
+    // The cell under a floor point, rounding down on both sides of the centre.
+    HouseRepresentation::Vector2Int GetCellFromPoint(Engine::Vec3 point) const;
+};
+
+}  // namespace Korvani::HouseBuilding

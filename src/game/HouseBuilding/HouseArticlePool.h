@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace Korvani::HouseBuilding {
+
+// The furniture catalogue: templates (each named by its id in decimal), prices in dollars and
+// thumbnails (picture ids), index for index. The index is the shop position; the id is the name.
+class HouseArticlePool {
+  public:
+    std::vector<std::shared_ptr<const Engine::GameObject>> articles;
+    std::vector<std::int32_t> prices;
+    std::vector<std::string> thumbnails;
+
+    // The first template named `id`; HouseLayoutError when there is none.
+    const Engine::GameObject& GetArticleOfId(std::int32_t id) const;
+    std::int32_t GetPriceOfArticle(std::int32_t id) const;
+    bool HasArticleOfId(std::int32_t id) const { return IndexOfId(id) >= 0; }
+
+  private:
+    int IndexOfId(std::int32_t id) const;
+    int RequireIndexOfId(std::int32_t id) const;
+};
+
+}  // namespace Korvani::HouseBuilding
