@@ -8,6 +8,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libepoxy-dev libsqlite3-dev sqlite3
     nlohmann-json3-dev librecast-dev libstb-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
+    libegl-mesa0 libgl1-mesa-dri
     xvfb xauth xdg-utils locales
 )
 
