@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then a short run of each fuzzer.
+# UndefinedBehaviorSanitizer, gives each fuzzer a short run, then runs every test with CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -9,7 +9,5 @@ cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+./scripts/fuzz-smoke.sh
 ctest --preset test -j "$jobs"
-if [ -x scripts/fuzz-smoke.sh ]; then
-    ./scripts/fuzz-smoke.sh
-fi

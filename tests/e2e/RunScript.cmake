@@ -1,5 +1,7 @@
 # Runs one driver script against a fresh data directory.
-# A script may prepare the store first with a sibling FILE.sql (run through sqlite3).
+# A script may prepare the store first with a sibling FILE.sql (run through sqlite3), and have the
+# store checked afterwards: FILE.check.sql is run through sqlite3 and its output must equal
+# FILE.expected exactly.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -24,4 +26,12 @@ endif()
 execute_process(COMMAND ${BIN} ${args} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "script ${stem} failed (${rc})")
+endif()
+if(EXISTS ${dir}/${stem}.check.sql)
+    execute_process(COMMAND sqlite3 ${WORK}/data/prefs.sqlite3 INPUT_FILE ${dir}/${stem}.check.sql
+                    OUTPUT_VARIABLE stored RESULT_VARIABLE rc)
+    file(READ ${dir}/${stem}.expected expected)
+    if(NOT rc EQUAL 0 OR NOT stored STREQUAL expected)
+        message(FATAL_ERROR "the store after ${stem} holds:\n${stored}\nexpected:\n${expected}")
+    endif()
 endif()
