@@ -9,7 +9,7 @@ namespace Engine {
 // Named float and boolean parameters of a figure's animation ("Move", "Sit", "Read", "Discuss",
 // "Kiss", "Express love", "Beat", "Fall"). A figure animation system poses the Rig from them.
 class Animator : public ComponentOf<Animator> {
-public:
+  public:
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     float GetFloat(const std::string& name) const {
@@ -21,7 +21,7 @@ public:
         return it != bools_.end() && it->second;
     }
 
-private:
+  private:
     std::map<std::string, float> floats_;
     std::map<std::string, bool> bools_;
 };

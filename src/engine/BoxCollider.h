@@ -6,7 +6,7 @@ namespace Engine {
 
 // A box in its object's local space that ray casts can hit.
 class BoxCollider : public ComponentOf<BoxCollider> {
-public:
+  public:
     Vec3 center;
     Vec3 size{1, 1, 1};
 };

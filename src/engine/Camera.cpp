@@ -8,20 +8,24 @@
 namespace Engine {
 
 Camera* Camera::Main() {
-    if (!Runtime::Exists()) return nullptr;
+    if (!Runtime::Exists())
+        return nullptr;
     Scene* scene = Runtime::Instance().scenes.Active();
-    if (scene == nullptr) return nullptr;
+    if (scene == nullptr)
+        return nullptr;
     std::vector<GameObject*> objects;
     scene->CollectActive(objects);
     for (GameObject* o : objects) {
-        if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled) return cam;
+        if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled)
+            return cam;
     }
     return nullptr;
 }
 
 namespace {
 Vec2 ScreenSize() {
-    if (!Runtime::Exists()) return {1920, 1080};
+    if (!Runtime::Exists())
+        return {1920, 1080};
     const Screen& s = Runtime::Instance().screen;
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
@@ -58,7 +62,8 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 bool Camera::ScreenToGround(Vec2 screen, float height, Vec3& out) const {
     Ray ray = ScreenPointToRay(screen);
-    if (std::fabs(ray.direction.y) < 1e-6f) return false;
+    if (std::fabs(ray.direction.y) < 1e-6f)
+        return false;
     float t = (height - ray.origin.y) / ray.direction.y;
     out = ray.origin + ray.direction * t;
     return true;

@@ -7,7 +7,7 @@ namespace Engine {
 // Orthographic camera on its object's transform: looks along the object's forward, with
 // orthographicSize world units from the screen's centre to its top edge.
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float orthographicSize = 10;
     float nearClip = 0.1f;
     float farClip = 2000;

@@ -7,17 +7,21 @@
 
 namespace Engine {
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scene* scene = owner_ ? owner_->GetScene() : nullptr;
-    if (scene == nullptr) throw std::logic_error("StartRoutine on an object outside every scene");
+    if (scene == nullptr)
+        throw std::logic_error("StartRoutine on an object outside every scene");
     return scene->Routines().Start(std::move(routine), token_);
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
     Scene* scene = owner_ ? owner_->GetScene() : nullptr;
-    if (scene != nullptr && handle.IsValid()) scene->Routines().Stop(handle);
+    if (scene != nullptr && handle.IsValid())
+        scene->Routines().Stop(handle);
     handle = {};
 }
 

@@ -13,7 +13,7 @@ struct Transform;
 // Behaviour or data attached to a GameObject. Copying a component (for Instantiate) copies what
 // its template defines; the owner and life token are never copied.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner_; }
@@ -36,12 +36,12 @@ public:
 
     bool enabled = true;
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
@@ -53,7 +53,7 @@ private:
 // CRTP helper: a component whose Clone is its copy constructor.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-void RefMap::Add(const void* from, void* to, const LifeToken& token) { map_[from] = {to, token}; }
+void RefMap::Add(const void* from, void* to, const LifeToken& token) {
+    map_[from] = {to, token};
+}
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     transform.owner = this;
@@ -22,14 +24,16 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName) {
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) return false;
+        if (!o->active_)
+            return false;
     }
     return true;
 }
 
 Scene* GameObject::GetScene() const {
     const GameObject* root = this;
-    while (root->parent_ != nullptr) root = root->parent_;
+    while (root->parent_ != nullptr)
+        root = root->parent_;
     return root->scene_;
 }
 
@@ -64,13 +68,16 @@ void GameObject::SetParent(GameObject* newParent, int index) {
         return;
     }
     for (const GameObject* o = newParent; o != nullptr; o = o->parent_) {
-        if (o == this) throw std::logic_error("SetParent would make a cycle");
+        if (o == this)
+            throw std::logic_error("SetParent would make a cycle");
     }
     Scene* scene = GetScene();
     std::unique_ptr<GameObject> self = DetachFromParent();
-    if (!self) throw std::logic_error("SetParent on an object that nobody owns");
+    if (!self)
+        throw std::logic_error("SetParent on an object that nobody owns");
     if (newParent == nullptr) {
-        if (scene == nullptr) throw std::logic_error("SetParent(null) outside every scene");
+        if (scene == nullptr)
+            throw std::logic_error("SetParent(null) outside every scene");
         scene->InsertRoot(std::move(self), index);
         return;
     }
@@ -80,21 +87,25 @@ void GameObject::SetParent(GameObject* newParent, int index) {
                                                                         : siblings.begin() + index;
     siblings.insert(pos, std::move(self));
     // Moved out of a template into a live scene: wakes like an instantiated object.
-    if (Scene* now = GetScene(); now != nullptr && !now->building_) AwakeTree();
+    if (Scene* now = GetScene(); now != nullptr && !now->building_)
+        AwakeTree();
 }
 
 int GameObject::SiblingIndex() const {
-    if (parent_ == nullptr) return scene_ ? scene_->RootIndex(this) : 0;
+    if (parent_ == nullptr)
+        return scene_ ? scene_->RootIndex(this) : 0;
     const auto& siblings = parent_->children_;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
-        if (scene_ == nullptr) return;
+        if (scene_ == nullptr)
+            return;
         Scene* scene = scene_;
         std::unique_ptr<GameObject> self;
         scene->RemoveRoot(this, self);
@@ -113,8 +124,10 @@ void GameObject::SetSiblingIndex(int index) {
 
 GameObject* GameObject::FindDescendant(const std::string& childName) const {
     for (const auto& child : children_) {
-        if (child->name == childName && !child->destroyPending_) return child.get();
-        if (GameObject* found = child->FindDescendant(childName)) return found;
+        if (child->name == childName && !child->destroyPending_)
+            return child.get();
+        if (GameObject* found = child->FindDescendant(childName))
+            return found;
     }
     return nullptr;
 }
@@ -145,7 +158,8 @@ std::unique_ptr<GameObject> GameObject::CloneTree(RefMap& map) const {
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& child : children_) {
-        if (child->destroyPending_) continue;
+        if (child->destroyPending_)
+            continue;
         auto childCopy = child->CloneTree(map);
         childCopy->parent_ = copy.get();
         copy->children_.push_back(std::move(childCopy));
@@ -154,8 +168,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(RefMap& map) const {
 }
 
 void GameObject::RemapTree(const RefMap& map) {
-    for (auto& c : components_) c->RemapRefs(map);
-    for (auto& child : children_) child->RemapTree(map);
+    for (auto& c : components_)
+        c->RemapRefs(map);
+    for (auto& child : children_)
+        child->RemapTree(map);
 }
 
 void GameObject::AwakeTree() {
@@ -166,24 +182,30 @@ void GameObject::AwakeTree() {
             c.Awake();
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->AwakeTree();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->AwakeTree();
 }
 
 void GameObject::MarkDestroyed() {
     destroyPending_ = true;
-    for (auto& child : children_) child->MarkDestroyed();
+    for (auto& child : children_)
+        child->MarkDestroyed();
 }
 
 void GameObject::StopRoutinesTree(RoutineRunner& routines) const {
-    for (const auto& c : components_) routines.StopOwnedBy(c->Token());
-    for (const auto& child : children_) child->StopRoutinesTree(routines);
+    for (const auto& c : components_)
+        routines.StopOwnedBy(c->Token());
+    for (const auto& child : children_)
+        child->StopRoutinesTree(routines);
 }
 
 void GameObject::DestroyComponents() {
-    for (auto& child : children_) child->DestroyComponents();
+    for (auto& child : children_)
+        child->DestroyComponents();
     // A component that never woke (a half-built scene) has nothing to undo.
     for (auto& c : components_) {
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_)
+            c->OnDestroy();
     }
 }
 
@@ -197,16 +219,19 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
         parent->children_.push_back(std::move(copy));
     } else {
         Scene* scene = Runtime::Instance().scenes.Active();
-        if (scene == nullptr) throw std::logic_error("Instantiate without a parent or a scene");
+        if (scene == nullptr)
+            throw std::logic_error("Instantiate without a parent or a scene");
         scene->InsertRoot(std::move(copy), -1);
     }
     Scene* scene = ref.GetScene();
-    if (scene != nullptr && !scene->building_) ref.AwakeTree();
+    if (scene != nullptr && !scene->building_)
+        ref.AwakeTree();
     return ref;
 }
 
 void Destroy(GameObject* object) {
-    if (object == nullptr || object->destroyPending_) return;
+    if (object == nullptr || object->destroyPending_)
+        return;
     object->MarkDestroyed();
     if (Scene* scene = object->GetScene()) {
         // Its routines never resume again, not even later in this frame.

@@ -17,7 +17,7 @@ enum class Layer { Default, UI };
 
 // Maps objects and components of a template to their copies while cloning.
 class RefMap {
-public:
+  public:
     void Add(const void* from, void* to, const LifeToken& token);
     template <class T>
     void Remap(Ref<T>& ref) const {
@@ -31,11 +31,12 @@ public:
             }
         } else {
             auto it = map_.find(ref.Raw());
-            if (it != map_.end()) ref = Ref<T>(static_cast<T*>(it->second.first), it->second.second);
+            if (it != map_.end())
+                ref = Ref<T>(static_cast<T*>(it->second.first), it->second.second);
         }
     }
 
-private:
+  private:
     std::unordered_map<const void*, std::pair<void*, LifeToken>> map_;
 };
 
@@ -43,7 +44,7 @@ private:
 // Children are owned by their parent, root objects by their scene; a template not in any scene
 // is owned by whoever created it (CreateDetached).
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -94,24 +95,29 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren() const {  // this object first, then descendants depth first
-        if (T* t = GetComponent<T>()) return t;
+        if (T* t = GetComponent<T>())
+            return t;
         for (const auto& child : children_) {
-            if (T* t = child->GetComponentInChildren<T>()) return t;
+            if (T* t = child->GetComponentInChildren<T>())
+                return t;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
-        for (const auto& child : children_) child->GetComponentsInChildren(out);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren(out);
     }
     template <class T>
     Ref<T> GetComponentRef() const {
@@ -120,7 +126,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class SceneManager;
     friend GameObject& Instantiate(const GameObject&, GameObject*);

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-void Input::MovePointer(Vec2 position) { queuedPosition_ = position; }
+void Input::MovePointer(Vec2 position) {
+    queuedPosition_ = position;
+}
 
 void Input::PressPointer(Vec2 position) {
     queuedPosition_ = position;
@@ -19,7 +21,8 @@ void Input::ReleasePointer(Vec2 position) {
 
 Touch* Input::FindTouch(int fingerId) {
     for (auto& t : touches_) {
-        if (t.fingerId == fingerId) return &t;
+        if (t.fingerId == fingerId)
+            return &t;
     }
     return nullptr;
 }
@@ -36,7 +39,8 @@ void Input::TouchMove(int fingerId, Vec2 position) {
     if (Touch* t = FindTouch(fingerId)) {
         t->deltaPosition += position - t->position;
         t->position = position;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        if (t->phase != TouchPhase::Began)
+            t->phase = TouchPhase::Moved;
     }
 }
 
@@ -62,7 +66,8 @@ void Input::BeginFrame() {
 }
 
 void Input::EndFrame() {
-    if (up_) held_ = false;
+    if (up_)
+        held_ = false;
     down_ = up_ = false;
     scroll_ = 0;
     std::erase_if(touches_, [this](const Touch& t) {

@@ -17,11 +17,11 @@ struct Touch {
 // Pointer, wheel and touches of the current frame. Fed between frames by SDL events or the test
 // driver; BeginFrame latches what arrived, EndFrame clears the edges.
 class Input {
-public:
+  public:
     // Queries (screen pixels, origin top-left, y down)
     bool PointerDown() const { return down_; }  // pressed this frame
     bool PointerHeld() const { return held_; }
-    bool PointerUp() const { return up_; }      // released this frame
+    bool PointerUp() const { return up_; }  // released this frame
     Vec2 PointerPosition() const { return position_; }
     Vec2 PointerPressPosition() const { return pressPosition_; }
     float ScrollDelta() const { return scroll_; }
@@ -40,7 +40,7 @@ public:
     void BeginFrame();
     void EndFrame();
 
-private:
+  private:
     Touch* FindTouch(int fingerId);
 
     bool down_ = false, held_ = false, up_ = false;

@@ -9,12 +9,12 @@ namespace Engine {
 // Raised by a store that cannot do what it was asked: the file cannot be opened, the disk is full,
 // a value has the wrong kind. Carries the store's path and the key in question.
 class StoreError : public std::runtime_error {
-public:
+  public:
     StoreError(std::string path, std::string key, const std::string& what);
     const std::string& Path() const { return path_; }
     const std::string& Key() const { return key_; }
 
-private:
+  private:
     std::string path_;
     std::string key_;
 };
@@ -22,7 +22,7 @@ private:
 // The persistent key-value store of texts and 32-bit integers. A key never written reads as the
 // empty text or 0.
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
 
     virtual bool HasKey(const std::string& key) const = 0;
@@ -41,14 +41,14 @@ public:
 // Groups the writes of its lifetime into one transaction: committed by Commit(), rolled back if
 // the scope ends without it (an exception on the way).
 class WriteScope {
-public:
+  public:
     explicit WriteScope(KeyValueStore& store);
     ~WriteScope();
     WriteScope(const WriteScope&) = delete;
     WriteScope& operator=(const WriteScope&) = delete;
     void Commit();
 
-private:
+  private:
     KeyValueStore& store_;
     bool open_ = true;
 };

@@ -42,15 +42,27 @@ struct Vec3 {
     }
 };
 
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Unit quaternion. Euler angles are degrees, applied Z, then X, then Y (yaw last), as a
 // ground-plane game expects: a heading is a rotation about the vertical axis.
@@ -114,7 +126,9 @@ bool TryParseHtmlColor(const char* text, Color& out);
 // Rectangle in screen or canvas units, y growing downwards.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     constexpr bool operator==(const Rect&) const = default;
 };

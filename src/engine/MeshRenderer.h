@@ -28,7 +28,7 @@ struct MeshPart {
 
 // The model of an object: flat-shaded primitives with per-part colours.
 class MeshRenderer : public ComponentOf<MeshRenderer> {
-public:
+  public:
     std::vector<MeshPart> parts;
     bool castShadow = true;
 

@@ -7,13 +7,15 @@ class GameObject;
 
 // Liveness token shared by an object or component with the weak references to it.
 using LifeToken = std::shared_ptr<const char>;
-inline LifeToken MakeLifeToken() { return std::make_shared<const char>('\0'); }
+inline LifeToken MakeLifeToken() {
+    return std::make_shared<const char>('\0');
+}
 
 // Weak reference: reads as null once the target is destroyed (at the end of the frame in which
 // Destroy was called). Never dangles.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target, const LifeToken& token) : ptr_(target), token_(token) {}
 
@@ -25,7 +27,7 @@ public:
     // Points at the same target even if it is gone (for remapping clones).
     T* Raw() const { return ptr_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const char> token_;
 };

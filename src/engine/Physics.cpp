@@ -19,16 +19,20 @@ bool IntersectBox(Vec3 origin, Vec3 dir, Vec3 bmin, Vec3 bmax, float& tEnter) {
     const float hi[3] = {bmax.x, bmax.y, bmax.z};
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < lo[i] || o[i] > hi[i]) return false;
+            if (o[i] < lo[i] || o[i] > hi[i])
+                return false;
             continue;
         }
         float a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
-        if (a > b) std::swap(a, b);
+        if (a > b)
+            std::swap(a, b);
         t0 = std::max(t0, a);
         t1 = std::min(t1, b);
-        if (t0 > t1) return false;
+        if (t0 > t1)
+            return false;
     }
-    if (t1 < 0) return false;
+    if (t1 < 0)
+        return false;
     tEnter = std::max(t0, 0.0f);
     return true;
 }
@@ -39,7 +43,8 @@ bool HitCollider(BoxCollider& c, const Ray& ray, RaycastHit& hit) {
     Vec3 localDir = t.InverseTransformPoint(ray.origin + ray.direction) - localOrigin;
     Vec3 half = c.size * 0.5f;
     float tLocal = 0;
-    if (!IntersectBox(localOrigin, localDir, c.center - half, c.center + half, tLocal)) return false;
+    if (!IntersectBox(localOrigin, localDir, c.center - half, c.center + half, tLocal))
+        return false;
     Vec3 world = t.TransformPoint(localOrigin + localDir * tLocal);
     hit = {&c, world, Distance(world, ray.origin)};
     return true;
@@ -59,14 +64,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Scene& scene, const Ray& ray, 
             }
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 
 bool Physics::Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance) {
     auto hits = RaycastAll(scene, ray, maxDistance);
-    if (hits.empty()) return false;
+    if (hits.empty())
+        return false;
     hit = hits.front();
     return true;
 }

@@ -16,9 +16,10 @@ struct RaycastHit {
 
 // Ray casts against the enabled box colliders of a scene's active objects.
 class Physics {
-public:
+  public:
     // Nearest hit; false when the ray meets nothing within maxDistance.
-    static bool Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f);
+    static bool Raycast(const Scene& scene, const Ray& ray, RaycastHit& hit,
+                        float maxDistance = 1e6f);
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Scene& scene, const Ray& ray,
                                               float maxDistance = 1e6f);

@@ -13,9 +13,9 @@ enum class IconShapeKind { Circle, Ring, RoundedRect, Line, Triangle };
 
 struct IconShape {
     IconShapeKind kind = IconShapeKind::Circle;
-    Vec2 a;          // circle/ring: centre; rect: top-left; line/triangle: first point
-    Vec2 b;          // circle/ring: (radius, ring width); rect: size; line: end; triangle: second
-    Vec2 c;          // triangle: third point; rect: (corner radius, 0); line: (width, 0)
+    Vec2 a;  // circle/ring: centre; rect: top-left; line/triangle: first point
+    Vec2 b;  // circle/ring: (radius, ring width); rect: size; line: end; triangle: second
+    Vec2 c;  // triangle: third point; rect: (corner radius, 0); line: (width, 0)
     Color color = Color::White();
 };
 
@@ -30,7 +30,7 @@ struct Picture {
 
 // Pictures by id, registered by the game at start-up and drawn by the renderer.
 class PictureLibrary {
-public:
+  public:
     static PictureLibrary& Shared();
 
     void Register(const std::string& id, Picture picture);
@@ -38,7 +38,7 @@ public:
     // Increases whenever a picture is registered, so a renderer can refresh its cache.
     int Version() const { return version_; }
 
-private:
+  private:
     std::map<std::string, Picture> pictures_;
     int version_ = 0;
 };

@@ -4,7 +4,8 @@ namespace Engine {
 
 int Rig::Find(const std::string& boneName) const {
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        if (bones[i].name == boneName) return static_cast<int>(i);
+        if (bones[i].name == boneName)
+            return static_cast<int>(i);
     }
     return -1;
 }

@@ -24,7 +24,7 @@ struct BonePose {
 
 // The skeleton of an animated figure; MeshParts with a bone index move with it.
 class Rig : public ComponentOf<Rig> {
-public:
+  public:
     std::vector<Bone> bones;
 
     int Find(const std::string& boneName) const;

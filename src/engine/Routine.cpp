@@ -10,7 +10,8 @@ constexpr double kWaitEpsilon = 1e-6;  // absorbs rounding of summed frame durat
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = o.handle_;
         o.handle_ = nullptr;
     }
@@ -18,7 +19,8 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, const LifeToken& owner) {
@@ -31,19 +33,22 @@ RoutineHandle RoutineRunner::Start(Routine routine, const LifeToken& owner) {
 
 void RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
-        if (e->id == handle.id) e->stopped = true;
+        if (e->id == handle.id)
+            e->stopped = true;
     }
 }
 
 void RoutineRunner::StopOwnedBy(const LifeToken& owner) {
     for (auto& e : entries_) {
-        if (!e->owner.owner_before(owner) && !owner.owner_before(e->owner)) e->stopped = true;
+        if (!e->owner.owner_before(owner) && !owner.owner_before(e->owner))
+            e->stopped = true;
     }
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     for (const auto& e : entries_) {
-        if (e->id == handle.id) return !e->stopped && !e->routine.Done() && !e->owner.expired();
+        if (e->id == handle.id)
+            return !e->stopped && !e->routine.Done() && !e->owner.expired();
     }
     return false;
 }
@@ -86,8 +91,10 @@ void RoutineRunner::Tick(double deltaSeconds, std::size_t startedBefore) {
     const std::size_t count = std::min(entries_.size(), startedBefore);
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry* e = entries_[i].get();
-        if (e->stopped || e->owner.expired() || e->routine.Done()) continue;
-        if (IsDue(*e, deltaSeconds) && !e->stopped && !e->owner.expired()) Resume(*e);
+        if (e->stopped || e->owner.expired() || e->routine.Done())
+            continue;
+        if (IsDue(*e, deltaSeconds) && !e->stopped && !e->owner.expired())
+            Resume(*e);
     }
     RemoveFinished();
 }
@@ -98,6 +105,8 @@ void RoutineRunner::RemoveFinished() {
     });
 }
 
-void RoutineRunner::Clear() { entries_.clear(); }
+void RoutineRunner::Clear() {
+    entries_.clear();
+}
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ struct WaitUntil {
 // It runs on its scene's RoutineRunner, which resumes it when its wait is over, and is destroyed
 // without resuming once its owner is gone or it is stopped.
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Seconds, Frames, Until };
         Wait wait = Wait::None;
@@ -79,7 +79,7 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     Handle GetHandle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -91,7 +91,7 @@ struct RoutineHandle {
 
 // Runs the routines of one scene, once per frame after the components' updates.
 class RoutineRunner {
-public:
+  public:
     // Runs the routine up to its first wait at once, then keeps it while `owner` lives.
     RoutineHandle Start(Routine routine, const LifeToken& owner);
     void Stop(RoutineHandle handle);
@@ -107,7 +107,7 @@ public:
     // Called with the exception of a routine that failed; the routine is dropped.
     std::function<void(std::exception_ptr)> onError;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Routine routine;

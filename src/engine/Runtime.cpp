@@ -10,7 +10,8 @@ Runtime* gInstance = nullptr;
 }
 
 Runtime::Runtime() {
-    if (gInstance != nullptr) throw std::logic_error("a Runtime already exists");
+    if (gInstance != nullptr)
+        throw std::logic_error("a Runtime already exists");
     gInstance = this;
     scenes.onSceneLoaded = [this](Scene& scene) {
         time.ResetSceneTime();
@@ -26,18 +27,24 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Instance() {
-    if (gInstance == nullptr) throw std::logic_error("no Runtime");
+    if (gInstance == nullptr)
+        throw std::logic_error("no Runtime");
     return *gInstance;
 }
 
-bool Runtime::Exists() { return gInstance != nullptr; }
+bool Runtime::Exists() {
+    return gInstance != nullptr;
+}
 
 KeyValueStore& Runtime::Store() {
-    if (!store_) throw std::logic_error("no store");
+    if (!store_)
+        throw std::logic_error("no store");
     return *store_;
 }
 
-void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) { store_ = std::move(store); }
+void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
+    store_ = std::move(store);
+}
 
 void Runtime::ReportError(const std::string& where, std::exception_ptr error) {
     ++errorCount_;
@@ -79,7 +86,8 @@ void Runtime::Frame(double frameSeconds) {
     } catch (...) {
         ReportError("scene change", std::current_exception());
     }
-    if (Scene* s = scenes.Active()) ui.Layout(*s, screen.width, screen.height);
+    if (Scene* s = scenes.Active())
+        ui.Layout(*s, screen.width, screen.height);
 }
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ struct Screen {
 // The engine services of one running game: time, input, screen, scenes, interface and store.
 // Exactly one exists at a time (the app's, or a test's); game code reaches it through Instance().
 class Runtime {
-public:
+  public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -49,7 +49,7 @@ public:
     void ReportError(const std::string& where, std::exception_ptr error);
     int ErrorCount() const { return errorCount_; }
 
-private:
+  private:
     std::unique_ptr<KeyValueStore> store_;
     int errorCount_ = 0;
 };

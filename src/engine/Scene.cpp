@@ -8,7 +8,8 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
     routines_.Clear();
-    for (auto& root : roots_) root->DestroyComponents();
+    for (auto& root : roots_)
+        root->DestroyComponents();
     roots_.clear();
 }
 
@@ -19,7 +20,8 @@ GameObject& Scene::CreateObject(std::string objectName) {
 GameObject& Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     GameObject& ref = *object;
     InsertRoot(std::move(object), -1);
-    if (!building_) ref.AwakeTree();
+    if (!building_)
+        ref.AwakeTree();
     return ref;
 }
 
@@ -27,14 +29,15 @@ void Scene::InsertRoot(std::unique_ptr<GameObject> object, int index) {
     object->scene_ = this;
     object->parent_ = nullptr;
     auto pos = (index < 0 || index > static_cast<int>(roots_.size())) ? roots_.end()
-                                                                     : roots_.begin() + index;
+                                                                      : roots_.begin() + index;
     roots_.insert(pos, std::move(object));
 }
 
 void Scene::RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out) {
     auto it = std::find_if(roots_.begin(), roots_.end(),
                            [object](const auto& r) { return r.get() == object; });
-    if (it == roots_.end()) return;
+    if (it == roots_.end())
+        return;
     out = std::move(*it);
     out->scene_ = nullptr;
     roots_.erase(it);
@@ -42,7 +45,8 @@ void Scene::RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out) {
 
 int Scene::RootIndex(const GameObject* object) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
-        if (roots_[i].get() == object) return static_cast<int>(i);
+        if (roots_[i].get() == object)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -50,9 +54,12 @@ int Scene::RootIndex(const GameObject* object) const {
 namespace {
 GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const std::string& name) {
     for (const auto& o : list) {
-        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
-        if (o->name == name) return o.get();
-        if (GameObject* found = FindIn(o->Children(), name)) return found;
+        if (!o->ActiveSelf() || o->IsDestroyed())
+            continue;
+        if (o->name == name)
+            return o.get();
+        if (GameObject* found = FindIn(o->Children(), name))
+            return found;
     }
     return nullptr;
 }
@@ -60,22 +67,28 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, const s
 void FindAllIn(const std::vector<std::unique_ptr<GameObject>>& list, const std::string& name,
                std::vector<GameObject*>& out) {
     for (const auto& o : list) {
-        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
-        if (o->name == name) out.push_back(o.get());
+        if (!o->ActiveSelf() || o->IsDestroyed())
+            continue;
+        if (o->name == name)
+            out.push_back(o.get());
         FindAllIn(o->Children(), name, out);
     }
 }
 
-void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, std::vector<GameObject*>& out) {
+void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list,
+               std::vector<GameObject*>& out) {
     for (const auto& o : list) {
-        if (!o->ActiveSelf() || o->IsDestroyed()) continue;
+        if (!o->ActiveSelf() || o->IsDestroyed())
+            continue;
         out.push_back(o.get());
         CollectIn(o->Children(), out);
     }
 }
 }  // namespace
 
-GameObject* Scene::Find(const std::string& objectName) const { return FindIn(roots_, objectName); }
+GameObject* Scene::Find(const std::string& objectName) const {
+    return FindIn(roots_, objectName);
+}
 
 std::vector<GameObject*> Scene::FindAll(const std::string& objectName) const {
     std::vector<GameObject*> out;
@@ -83,7 +96,9 @@ std::vector<GameObject*> Scene::FindAll(const std::string& objectName) const {
     return out;
 }
 
-void Scene::CollectActive(std::vector<GameObject*>& out) const { CollectIn(roots_, out); }
+void Scene::CollectActive(std::vector<GameObject*>& out) const {
+    CollectIn(roots_, out);
+}
 
 void Scene::Update(double deltaSeconds) {
     // Routines started during this frame (by a handler or an update) first wait from the next.
@@ -93,31 +108,39 @@ void Scene::Update(double deltaSeconds) {
     updateList_.clear();
     CollectActive(updateList_);
     updateRefs_.clear();
-    for (GameObject* o : updateList_) updateRefs_.push_back(o->GetRef());
+    for (GameObject* o : updateList_)
+        updateRefs_.push_back(o->GetRef());
     for (const ObjectRef& ref : updateRefs_) {
         GameObject* o = ref.Get();
-        if (o == nullptr || o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+        if (o == nullptr || o->IsDestroyed() || !o->ActiveInHierarchy())
+            continue;
         for (std::size_t i = 0; i < o->Components().size(); ++i) {
             Component* c = o->Components()[i].get();
-            if (!c->enabled) continue;
+            if (!c->enabled)
+                continue;
             // One faulty component must not stall every other one (and the clock) each frame.
             try {
                 if (!c->started_) {
                     c->started_ = true;
                     c->Start();
                 }
-                if (!o->IsDestroyed()) c->Update();
+                if (!o->IsDestroyed())
+                    c->Update();
             } catch (...) {
-                if (!onComponentError) throw;
+                if (!onComponentError)
+                    throw;
                 onComponentError(std::current_exception());
             }
-            if (o->IsDestroyed()) break;
+            if (o->IsDestroyed())
+                break;
         }
     }
     routines_.Tick(deltaSeconds, routinesBefore);
 }
 
-void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->GetRef()); }
+void Scene::QueueDestroy(GameObject* object) {
+    pendingDestroy_.push_back(object->GetRef());
+}
 
 void Scene::FlushDestroyed() {
     while (!pendingDestroy_.empty()) {
@@ -125,7 +148,8 @@ void Scene::FlushDestroyed() {
         batch.swap(pendingDestroy_);
         for (ObjectRef& ref : batch) {
             GameObject* o = ref.Get();
-            if (o == nullptr) continue;
+            if (o == nullptr)
+                continue;
             o->DestroyComponents();
             std::unique_ptr<GameObject> owned = o->DetachFromParent();
         }

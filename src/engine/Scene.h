@@ -13,7 +13,7 @@ namespace Engine {
 
 // The objects and routines of one loaded scene.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -51,7 +51,7 @@ public:
     // Depth-first list of the active objects, in draw order (parents before children).
     void CollectActive(std::vector<GameObject*>& out) const;
 
-private:
+  private:
     friend class GameObject;
     friend GameObject& Instantiate(const GameObject&, GameObject*);
     void RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out);

@@ -8,10 +8,13 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     builders_[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) const {
+    return builders_.count(name) != 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (!IsRegistered(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
+    if (!IsRegistered(name))
+        throw std::invalid_argument("no scene named \"" + name + "\"");
     pending_ = name;
 }
 
@@ -20,34 +23,42 @@ const std::string& SceneManager::ActiveName() const {
     return active_ ? active_->Name() : none;
 }
 
-void SceneManager::Unload() { active_.reset(); }
+void SceneManager::Unload() {
+    active_.reset();
+}
 
 void SceneManager::LoadNow(const std::string& name) {
     auto it = builders_.find(name);
-    if (it == builders_.end()) throw std::invalid_argument("no scene named \"" + name + "\"");
+    if (it == builders_.end())
+        throw std::invalid_argument("no scene named \"" + name + "\"");
     pending_.clear();
     active_.reset();  // the old scene's objects and routines go first
     active_ = std::make_unique<Scene>(name);
     Scene& scene = *active_;
-    if (onSceneLoaded) onSceneLoaded(scene);
+    if (onSceneLoaded)
+        onSceneLoaded(scene);
     try {
         scene.building_ = true;
         it->second(scene);
         scene.building_ = false;
-        for (std::size_t i = 0; i < scene.Roots().size(); ++i) scene.Roots()[i]->AwakeTree();
+        for (std::size_t i = 0; i < scene.Roots().size(); ++i)
+            scene.Roots()[i]->AwakeTree();
     } catch (...) {
         std::exception_ptr error = std::current_exception();
         // What the builder made before it failed never woke: it must not run. Start empty.
         active_.reset();
         active_ = std::make_unique<Scene>(name);
-        if (onSceneLoaded) onSceneLoaded(*active_);
-        if (!onLoadError) std::rethrow_exception(error);
+        if (onSceneLoaded)
+            onSceneLoaded(*active_);
+        if (!onLoadError)
+            std::rethrow_exception(error);
         onLoadError(name, error);
     }
 }
 
 void SceneManager::EndOfFrame() {
-    if (active_) active_->FlushDestroyed();
+    if (active_)
+        active_->FlushDestroyed();
     if (!pending_.empty()) {
         std::string name = pending_;
         LoadNow(name);

@@ -13,7 +13,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // Named scene builders; LoadScene replaces the active scene at the end of the frame.
 class SceneManager {
-public:
+  public:
     void Register(const std::string& name, SceneBuilder builder);
     bool IsRegistered(const std::string& name) const;
 
@@ -38,7 +38,7 @@ public:
     // the builder made, and the handler decides (it may LoadScene another).
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
 
-private:
+  private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::string pending_;

@@ -57,7 +57,8 @@ void Transform::SetRotation(Quat world) {
 
 void Transform::LookAtFlat(Vec3 worldTarget) {
     Vec3 d = worldTarget - Position();
-    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f) return;
+    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f)
+        return;
     SetRotation(Quat::Yaw(std::atan2(d.x, d.z) * kRadToDeg));
 }
 

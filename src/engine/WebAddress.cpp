@@ -39,7 +39,8 @@ bool OpenWebAddress(const std::string& address) {
         address.rfind("market://", 0) != 0) {
         return false;
     }
-    if (Opener()) return Opener()(address);
+    if (Opener())
+        return Opener()(address);
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;

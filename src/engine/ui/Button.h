@@ -13,7 +13,7 @@ class Label;
 // its handlers in the order they were added. Handlers are added at run time and never copied to a
 // clone; a clone keeps only what its template defines.
 class Button : public ComponentOf<Button> {
-public:
+  public:
     Button() = default;
     Button(const Button& other)
         : ComponentOf<Button>(other),
@@ -44,7 +44,7 @@ public:
     bool pressed = false;
     Color CurrentTint() const;
 
-private:
+  private:
     std::vector<std::function<void()>> handlers_;
 };
 

@@ -9,7 +9,7 @@ namespace Engine {
 // Root of an interface tree. Its children are laid out over the whole screen, scaled so that the
 // 1920x1080 reference fits the screen (portrait screens shrink it to fit their width).
 class Canvas : public ComponentOf<Canvas> {
-public:
+  public:
     Vec2 referenceResolution{1920, 1080};
     int sortOrder = 0;  // higher canvases draw above and take pointer presses first
 

@@ -11,7 +11,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 
 // A text in the interface, drawn with the interface font.
 class Label : public ComponentOf<Label> {
-public:
+  public:
     std::string text;
     float fontSize = 36;  // canvas units
     Color color = Color::Rgb(34, 40, 56);

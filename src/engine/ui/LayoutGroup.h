@@ -10,7 +10,7 @@ enum class LayoutKind { Row, Column, Grid };
 // Rows and columns give each child its own size (sizeDelta) along the flow and stretch it across
 // when expandAcross is set; grids give every child cellSize.
 class LayoutGroup : public ComponentOf<LayoutGroup> {
-public:
+  public:
     LayoutKind kind = LayoutKind::Column;
     float spacing = 16;
     float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;

@@ -9,7 +9,7 @@ namespace Engine {
 // A horizontal bar filled from the left by value (0 to 1). With `interactive` set it is a
 // slider: pressing or dragging on it sets the value.
 class ProgressBar : public ComponentOf<ProgressBar> {
-public:
+  public:
     Color backColor = Color::Rgb(220, 226, 238);
     Color fillColor = Color::Rgb(97, 149, 255);
     float cornerRadius = 8;
@@ -19,7 +19,7 @@ public:
     float Value() const { return value_; }
     void SetValue(float v) { value_ = std::clamp(v, 0.0f, 1.0f); }
 
-private:
+  private:
     float value_ = 0;
 };
 

@@ -8,12 +8,12 @@ namespace Engine {
 // reference scaled to the screen), y growing downwards. Anchors are fractions of the parent
 // rectangle; with equal anchors the element has a fixed size, with spread anchors it stretches.
 class RectTransform : public ComponentOf<RectTransform> {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;       // pivot's offset from the anchor reference point
-    Vec2 sizeDelta{100, 100};    // size beyond the anchor rectangle
+    Vec2 anchoredPosition;     // pivot's offset from the anchor reference point
+    Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
 
     // Screen pixels, filled by the layout pass every frame.
     Rect rect;

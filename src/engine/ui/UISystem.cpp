@@ -26,18 +26,21 @@ void UISystem::Reset() {
 void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
     canvases_.clear();
     for (const auto& root : scene.Roots()) {
-        if (!root->ActiveSelf() || root->IsDestroyed()) continue;
+        if (!root->ActiveSelf() || root->IsDestroyed())
+            continue;
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
             canvases_.push_back({root.get(), canvas->ScaleFactor(screenWidth, screenHeight)});
         }
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        return a.object->GetComponent<Canvas>()->sortOrder <
-               b.object->GetComponent<Canvas>()->sortOrder;
-    });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const CanvasEntry& a, const CanvasEntry& b) {
+                         return a.object->GetComponent<Canvas>()->sortOrder <
+                                b.object->GetComponent<Canvas>()->sortOrder;
+                     });
     Rect screenRect{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const CanvasEntry& entry : canvases_) {
-        if (auto* rt = entry.object->GetComponent<RectTransform>()) rt->rect = screenRect;
+        if (auto* rt = entry.object->GetComponent<RectTransform>())
+            rt->rect = screenRect;
         LayoutChildren(*entry.object, screenRect, entry.scale);
     }
 }
@@ -67,8 +70,10 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
 
     std::vector<RectTransform*> items;
     for (const auto& child : parent.Children()) {
-        if (!child->ActiveSelf() || child->IsDestroyed()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) items.push_back(rt);
+        if (!child->ActiveSelf() || child->IsDestroyed())
+            continue;
+        if (auto* rt = child->GetComponent<RectTransform>())
+            items.push_back(rt);
     }
 
     if (group.kind == LayoutKind::Grid) {
@@ -76,7 +81,8 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
         int cols = std::max(1, static_cast<int>(std::floor((inner.w + gap) / (cw + gap))));
         int used = std::min<int>(cols, static_cast<int>(items.size()));
         float startX = inner.x;
-        if (group.centerAlong && used > 0) startX += (inner.w - (used * cw + (used - 1) * gap)) * 0.5f;
+        if (group.centerAlong && used > 0)
+            startX += (inner.w - (used * cw + (used - 1) * gap)) * 0.5f;
         for (std::size_t i = 0; i < items.size(); ++i) {
             int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
             items[i]->rect = {startX + col * (cw + gap), inner.y + row * (ch + gap), cw, ch};
@@ -84,10 +90,13 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
     } else {
         const bool row = group.kind == LayoutKind::Row;
         float total = 0;
-        for (RectTransform* rt : items) total += (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
-        if (!items.empty()) total += gap * static_cast<float>(items.size() - 1);
+        for (RectTransform* rt : items)
+            total += (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
+        if (!items.empty())
+            total += gap * static_cast<float>(items.size() - 1);
         float cursor = row ? inner.x : inner.y;
-        if (group.centerAlong) cursor += ((row ? inner.w : inner.h) - total) * 0.5f;
+        if (group.centerAlong)
+            cursor += ((row ? inner.w : inner.h) - total) * 0.5f;
         for (RectTransform* rt : items) {
             float along = (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
             float across = group.expandAcross ? (row ? inner.h : inner.w)
@@ -106,18 +115,23 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
 
 namespace {
 bool TakesPointer(const GameObject& o) {
-    if (auto* img = o.GetComponent<Image>(); img && img->raycastTarget) return true;
-    if (auto* label = o.GetComponent<Label>(); label && label->raycastTarget) return true;
-    if (auto* bar = o.GetComponent<ProgressBar>(); bar && bar->interactive) return true;
+    if (auto* img = o.GetComponent<Image>(); img && img->raycastTarget)
+        return true;
+    if (auto* label = o.GetComponent<Label>(); label && label->raycastTarget)
+        return true;
+    if (auto* bar = o.GetComponent<ProgressBar>(); bar && bar->interactive)
+        return true;
     return false;
 }
 
 void CollectTargets(GameObject& o, std::vector<GameObject*>& out) {
-    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    if (!o.ActiveSelf() || o.IsDestroyed())
+        return;
     if (o.layer == Layer::UI && o.GetComponent<RectTransform>() != nullptr && TakesPointer(o)) {
         out.push_back(&o);
     }
-    for (const auto& child : o.Children()) CollectTargets(*child, out);
+    for (const auto& child : o.Children())
+        CollectTargets(*child, out);
 }
 }  // namespace
 
@@ -125,22 +139,26 @@ void UISystem::CollectHitTargets(const Scene& scene, std::vector<GameObject*>& o
     (void)scene;
     out.clear();
     for (const CanvasEntry& entry : canvases_) {
-        for (const auto& child : entry.object->Children()) CollectTargets(*child, out);
+        for (const auto& child : entry.object->Children())
+            CollectTargets(*child, out);
     }
 }
 
 GameObject* UISystem::HitTest(const Scene& scene, Vec2 screenPoint) const {
     CollectHitTargets(scene, scratch_);
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
-        if ((*it)->GetComponent<RectTransform>()->rect.Contains(screenPoint)) return *it;
+        if ((*it)->GetComponent<RectTransform>()->rect.Contains(screenPoint))
+            return *it;
     }
     return nullptr;
 }
 
 Button* UISystem::ButtonAt(const Scene& scene, Vec2 screenPoint) const {
     for (GameObject* o = HitTest(scene, screenPoint); o != nullptr; o = o->Parent()) {
-        if (Button* b = o->GetComponent<Button>()) return b;
-        if (o->GetComponent<Canvas>() != nullptr) break;
+        if (Button* b = o->GetComponent<Button>())
+            return b;
+        if (o->GetComponent<Canvas>() != nullptr)
+            break;
     }
     return nullptr;
 }
@@ -148,8 +166,10 @@ Button* UISystem::ButtonAt(const Scene& scene, Vec2 screenPoint) const {
 void UISystem::ProcessPointer(Scene& scene, Input& input) {
     const Vec2 pos = input.PointerPosition();
     Button* over = ButtonAt(scene, pos);
-    if (Button* old = hovered_.Get(); old != nullptr && old != over) old->hovered = false;
-    if (over != nullptr) over->hovered = true;
+    if (Button* old = hovered_.Get(); old != nullptr && old != over)
+        old->hovered = false;
+    if (over != nullptr)
+        over->hovered = true;
     hovered_ = RefTo(over);
 
     if (input.PointerDown()) {
@@ -169,7 +189,8 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
     }
     if (ProgressBar* bar = dragging_.Get(); bar && input.PointerHeld()) {
         const Rect& r = bar->gameObject().GetComponent<RectTransform>()->rect;
-        if (r.w > 0) bar->SetValue((pos.x - r.x) / r.w);
+        if (r.w > 0)
+            bar->SetValue((pos.x - r.x) / r.w);
     }
     if (input.PointerUp()) {
         dragging_ = {};

@@ -15,7 +15,7 @@ class Canvas;
 
 // Lays out the interface of a scene and turns pointer presses into button clicks.
 class UISystem {
-public:
+  public:
     // Computes every RectTransform's screen rectangle for a screen of the given size.
     void Layout(Scene& scene, int screenWidth, int screenHeight);
     // Press on a button, release on the same button: a click. Sliders follow a held pointer.
@@ -40,7 +40,7 @@ public:
 
     void Reset();
 
-private:
+  private:
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
     void CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const;

@@ -13,7 +13,7 @@
 namespace Engine {
 class GameObject;
 class Random;
-}
+}  // namespace Engine
 
 namespace Korvani::General {
 
@@ -64,7 +64,8 @@ class GeneralUtils {
     static int GetNPartners();
     static bool MouseOnUI();  // pointer over an interface element of the "UI" layer
     static bool TouchOnUI();  // first finger over one; false without a finger
-    static Engine::GameObject& CreateCharacter();  // the player's figure from GameData::characterCust
+    static Engine::GameObject&
+    CreateCharacter();  // the player's figure from GameData::characterCust
 };
 
 }  // namespace Korvani::General

@@ -32,7 +32,6 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-
 }  // namespace
 
 Vector2Int HouseRepUtils::GetArticleSize(const HouseBuilding::HBGrid& grid,
