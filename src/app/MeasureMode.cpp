@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "CharacterCust/CharacterCustUtils.h"
+#include "CharacterCust/CharacterModelLibrary.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
@@ -70,8 +71,14 @@ std::string PrepareNewCharacter(GameSession& session) {
 // A new game in memory, as confirming a new character makes one, without touching the store.
 std::string PrepareNewGame(GameSession& session) {
     PublishCatalogue(session);
+    // The first male template with the items it arrives wearing, as a player who confirms at once.
+    const auto& catalogue = *Korvani::General::GameParams::gameParams;
+    const auto& library = Korvani::CharacterCust::CharacterModelLibrary::Shared();
+    Korvani::CharacterCust::CharacterCustData look;
+    look.itemsNumbers = Korvani::CharacterCust::CharacterCustUtils::GetCustItemNumbers(
+        library.Template(catalogue.malesTemplates.at(0)));
     Engine::MemoryStore store;
-    Korvani::General::GameData::WriteNewGame(store, {});
+    Korvani::General::GameData::WriteNewGame(store, look);
     Korvani::General::GameData::Initialize(store);
     Korvani::General::SceneParams::ResetForLoadedGame();
     return {};

@@ -11,7 +11,9 @@ std::string AdditionalAspectsMgr::DateText() {
 }
 
 std::string AdditionalAspectsMgr::MoneyText() {
-    return "$" + std::to_string(GameData::money);
+    std::string text = "$";  // appended, not "$" + ..., which trips a false GCC 12 warning
+    text += std::to_string(GameData::money);
+    return text;
 }
 
 void AdditionalAspectsMgr::Initialize() {
