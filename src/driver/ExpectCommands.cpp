@@ -5,6 +5,7 @@
 #include "driver/ArgReader.h"
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
+#include "driver/GameStateReader.h"
 #include "driver/Quote.h"
 #include "driver/VisibleWidgets.h"
 #include "engine/Runtime.h"
@@ -52,6 +53,29 @@ void ExpectCommands::ExpectScene(DriverContext& context, const ScriptCommand& co
     if (active != wanted) {
         throw CommandFailed("the active scene is " + Quoted(active) + ", not " + Quoted(wanted));
     }
+}
+
+void ExpectCommands::ExpectState(DriverContext&, const ScriptCommand& command) {
+    if (command.words.size() < 2)
+        throw CommandFailed("expect-state wants a saved key and its value");
+    const std::string& key = command.words[0];
+    std::string wanted = command.words[1];
+    for (std::size_t i = 2; i < command.words.size(); ++i)
+        wanted += " " + command.words[i];
+    const auto saved = GameStateReader().SavedGame();
+    if (!saved)
+        throw CommandFailed("no game is loaded");
+    for (const auto& [name, value] : *saved) {
+        if (name != key)
+            continue;
+        const std::string actual = std::holds_alternative<std::int32_t>(value)
+                                       ? std::to_string(std::get<std::int32_t>(value))
+                                       : std::get<std::string>(value);
+        if (actual != wanted)
+            throw CommandFailed(key + " is " + Quoted(actual) + ", not " + Quoted(wanted));
+        return;
+    }
+    throw CommandFailed(Quoted(key) + " is not a saved key");
 }
 
 }  // namespace Driver

@@ -6,12 +6,14 @@ namespace Driver {
 class DriverContext;
 struct ScriptCommand;
 
-// Checks on what the player sees: `expect-text`, `expect-no-text`, `expect-scene`.
+// Checks on what the player sees (`expect-text`, `expect-no-text`, `expect-scene`) and on the
+// game as a save would write it now (`expect-state KEY VALUE`).
 class ExpectCommands {
   public:
     static void ExpectText(DriverContext& context, const ScriptCommand& command);
     static void ExpectNoText(DriverContext& context, const ScriptCommand& command);
     static void ExpectScene(DriverContext& context, const ScriptCommand& command);
+    static void ExpectState(DriverContext& context, const ScriptCommand& command);
 
   private:
     static bool SomeLabelReads(DriverContext& context, const std::string& text);

@@ -26,6 +26,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"expect-text", ExpectCommands::ExpectText},
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},
+        {"expect-state", ExpectCommands::ExpectState},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
