@@ -58,26 +58,61 @@ void SetPicture(const Engine::Ref<Engine::Image>& image, const std::string& pict
         i->picture = picture;
 }
 
-// The content windows: a modal build with no text to set.
-template <class W>
-GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Template& tpl,
-                       const char* field, GameObject& parent) {
+GameObject& CloneTemplate(const UIWindowsManager::Template& tpl, const char* field,
+                          GameObject& parent) {
     if (!tpl)
         throw std::logic_error(std::string("UIWindowsManager: no template in ") + field);
+    return Engine::Instantiate(*tpl, &parent);
+}
+
+// The modal build: a blocker, the window above it, its texts and callbacks (`fill`), the blocker
+// stored, then the window's handlers attached.
+template <class W, class Fill>
+GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Template& tpl,
+                       const char* field, GameObject& parent, Fill fill) {
     GameObject& blocker = factory.CreateUIScreen(parent);
-    GameObject& root = Engine::Instantiate(*tpl, &parent);
+    GameObject& root = CloneTemplate(tpl, field, parent);
     auto& w = WindowOf<W>(root);
+    fill(w);
     w.screenUI = blocker.GetRef();
     w.Initialize();
     return root;
 }
 
+// The content windows: a modal build with nothing to fill in.
+template <class W>
+GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Template& tpl,
+                       const char* field, GameObject& parent) {
+    return ModalBuild<W>(factory, tpl, field, parent, [](W&) {});
+}
+
+// Windows with two action buttons (TwoButtonsWindow, ConfirmStyleWindow).
+template <class W>
+void FillTwoButtons(W& w, const std::string& textButton1, const std::string& textButton2,
+                    UIWindowsManager::Action actionButton1, UIWindowsManager::Action actionButton2,
+                    bool closeOnAction1, bool closeOnAction2) {
+    SetButtonText(w.button1, textButton1);
+    SetButtonText(w.button2, textButton2);
+    w.actionButton1 = std::move(actionButton1);
+    w.actionButton2 = std::move(actionButton2);
+    w.closeOnAction1 = closeOnAction1;
+    w.closeOnAction2 = closeOnAction2;
+}
+
+// Windows with a text and one action button (OkStyleWindow, OneButtonWindWithText).
+template <class W>
+void FillOneButton(W& w, const std::string& text, const std::string& textButton,
+                   UIWindowsManager::Action actionButton, bool closeOnAction) {
+    SetText(w.text, text);
+    SetButtonText(w.button, textButton);
+    w.actionButton = std::move(actionButton);
+    w.closeOnAction = closeOnAction;
+}
+
 }  // namespace
 
 GameObject& UIWindowsManager::Clone(const Template& tpl, const char* field, GameObject& parent) {
-    if (!tpl)
-        throw std::logic_error(std::string("UIWindowsManager: no template in ") + field);
-    return Engine::Instantiate(*tpl, &parent);
+    return CloneTemplate(tpl, field, parent);
 }
 
 GameObject& UIWindowsManager::Blocker(GameObject& parent) {
@@ -89,18 +124,11 @@ GameObject& UIWindowsManager::Create2ButtonsWindow(GameObject& parent,
                                                    const std::string& textButton2,
                                                    Action actionButton1, Action actionButton2,
                                                    bool closeOnAction1, bool closeOnAction2) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(twoButtonsWind, "twoButtonsWind", parent);
-    auto& w = WindowOf<TwoButtonsWindow>(root);
-    SetButtonText(w.button1, textButton1);
-    SetButtonText(w.button2, textButton2);
-    w.actionButton1 = std::move(actionButton1);
-    w.actionButton2 = std::move(actionButton2);
-    w.closeOnAction1 = closeOnAction1;
-    w.closeOnAction2 = closeOnAction2;
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<TwoButtonsWindow>(
+        *this, twoButtonsWind, "twoButtonsWind", parent, [&](TwoButtonsWindow& w) {
+            FillTwoButtons(w, textButton1, textButton2, std::move(actionButton1),
+                           std::move(actionButton2), closeOnAction1, closeOnAction2);
+        });
 }
 
 GameObject& UIWindowsManager::CreateConfirmStyleWindow(GameObject& parent, const std::string& text,
@@ -108,81 +136,49 @@ GameObject& UIWindowsManager::CreateConfirmStyleWindow(GameObject& parent, const
                                                        const std::string& textButton2,
                                                        Action actionButton1, Action actionButton2,
                                                        bool closeOnAction1, bool closeOnAction2) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(confirmStyleWind, "confirmStyleWind", parent);
-    auto& w = WindowOf<ConfirmStyleWindow>(root);
-    SetText(w.text, text);
-    SetButtonText(w.button1, textButton1);
-    SetButtonText(w.button2, textButton2);
-    w.actionButton1 = std::move(actionButton1);
-    w.actionButton2 = std::move(actionButton2);
-    w.closeOnAction1 = closeOnAction1;
-    w.closeOnAction2 = closeOnAction2;
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<ConfirmStyleWindow>(
+        *this, confirmStyleWind, "confirmStyleWind", parent, [&](ConfirmStyleWindow& w) {
+            SetText(w.text, text);
+            FillTwoButtons(w, textButton1, textButton2, std::move(actionButton1),
+                           std::move(actionButton2), closeOnAction1, closeOnAction2);
+        });
 }
 
 GameObject& UIWindowsManager::CreateOkStyleWindow(GameObject& parent, const std::string& text,
                                                   const std::string& textButton,
                                                   Action actionButton, bool closeOnAction) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(okStyleWind, "okStyleWind", parent);
-    auto& w = WindowOf<OkStyleWindow>(root);
-    SetText(w.text, text);
-    SetButtonText(w.button, textButton);
-    w.actionButton = std::move(actionButton);
-    w.closeOnAction = closeOnAction;
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<OkStyleWindow>(
+        *this, okStyleWind, "okStyleWind", parent, [&](OkStyleWindow& w) {
+            FillOneButton(w, text, textButton, std::move(actionButton), closeOnAction);
+        });
 }
 
 GameObject& UIWindowsManager::Create1ButtonWindWithText(GameObject& parent, const std::string& text,
                                                         const std::string& textButton,
                                                         Action actionButton, bool closeOnAction) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(oneButtonWindWithText, "oneButtonWindWithText", parent);
-    auto& w = WindowOf<OneButtonWindWithText>(root);
-    SetText(w.text, text);
-    SetButtonText(w.button, textButton);
-    w.actionButton = std::move(actionButton);
-    w.closeOnAction = closeOnAction;
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<OneButtonWindWithText>(
+        *this, oneButtonWindWithText, "oneButtonWindWithText", parent,
+        [&](OneButtonWindWithText& w) {
+            FillOneButton(w, text, textButton, std::move(actionButton), closeOnAction);
+        });
 }
 
 GameObject& UIWindowsManager::CreateInformationWindow(GameObject& parent, const std::string& text) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(informationWindow, "informationWindow", parent);
-    auto& w = WindowOf<InformationWindow>(root);
-    SetText(w.text, text);
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<InformationWindow>(*this, informationWindow, "informationWindow", parent,
+                                         [&](InformationWindow& w) { SetText(w.text, text); });
 }
 
 GameObject& UIWindowsManager::CreateMultiButtonsWindWT(GameObject& parent,
                                                        const std::string& text) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(multiButtonsWindWT, "multiButtonsWindWT", parent);
-    auto& w = WindowOf<MultiButtonsWindWT>(root);
-    SetText(w.text, text);
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<MultiButtonsWindWT>(*this, multiButtonsWindWT, "multiButtonsWindWT", parent,
+                                          [&](MultiButtonsWindWT& w) { SetText(w.text, text); });
 }
 
 GameObject& UIWindowsManager::CreateRestaurantStyleWindow(GameObject& parent,
                                                           const std::string& title) {
-    GameObject& blocker = Blocker(parent);
-    GameObject& root = Clone(restaurantStyleWindow, "restaurantStyleWindow", parent);
-    auto& w = WindowOf<RestaurantStyleWindow>(root);
-    SetText(w.title, title);
-    w.screenUI = blocker.GetRef();
-    w.Initialize();
-    return root;
+    return ModalBuild<RestaurantStyleWindow>(
+        *this, restaurantStyleWindow, "restaurantStyleWindow", parent,
+        [&](RestaurantStyleWindow& w) { SetText(w.title, title); });
 }
 
 GameObject& UIWindowsManager::CreateInventoryWindow(GameObject& parent) {
