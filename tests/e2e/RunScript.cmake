@@ -18,7 +18,9 @@ if(EXISTS ${dir}/${stem}.sql)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "could not create the store")
     endif()
-    execute_process(COMMAND sqlite3 ${WORK}/data/prefs.sqlite3 INPUT_FILE ${dir}/${stem}.sql RESULT_VARIABLE rc)
+    # run from the scripts' folder, so that a preparation can `.read fixtures/...`
+    execute_process(COMMAND sqlite3 -bail ${WORK}/data/prefs.sqlite3 INPUT_FILE ${dir}/${stem}.sql
+                    WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "could not prepare the store")
     endif()

@@ -26,6 +26,19 @@ MeshRenderer& Model(Engine::Scene& scene, const char* name, Vec3 position, float
     return object.AddComponent<MeshRenderer>();
 }
 
+// Two strips of the same look crossing at the town's centre (along x and along z), flat at
+// height y: sidewalks, roads and their centre lines.
+void AddCrossing(MeshRenderer& m, float y, Vec3 size, Color color, Pattern pattern, Color color2,
+                 Engine::Vec2 tiling) {
+    for (float rot : {0.0f, 90.0f}) {
+        auto& strip = m.Add(Shape::Box, {0, y, 0}, size, color);
+        strip.rotation = Quat::Yaw(rot);
+        strip.pattern = pattern;
+        strip.color2 = color2;
+        strip.tiling = tiling;
+    }
+}
+
 void Ground(Engine::Scene& scene) {
     MeshRenderer& m = Model(scene, "Ground", {0, 0, 0});
     auto& grass = m.Add(Shape::Box, {0, -0.1f, 0}, {140, 0.2f, 140}, Color::Rgb(0x8F, 0xCB, 0x6B));
@@ -34,30 +47,12 @@ void Ground(Engine::Scene& scene) {
     grass.tiling = {28, 28};
     m.castShadow = false;
     // Sidewalks under the roads, roads under their centre lines, so that each stays visible.
-    for (float rot : {0.0f, 90.0f}) {
-        auto& walk =
-            m.Add(Shape::Box, {0, 0.01f, 0}, {140, 0.02f, 10}, Color::Rgb(0xD9, 0xD4, 0xC8));
-        walk.rotation = Quat::Yaw(rot);
-        walk.pattern = Pattern::Tiles;
-        walk.color2 = Color::Rgb(0xC8, 0xC2, 0xB4);
-        walk.tiling = {70, 5};
-    }
-    for (float rot : {0.0f, 90.0f}) {
-        auto& road =
-            m.Add(Shape::Box, {0, 0.03f, 0}, {140, 0.02f, 6}, Color::Rgb(0x5A, 0x60, 0x6E));
-        road.rotation = Quat::Yaw(rot);
-        road.pattern = Pattern::Asphalt;
-        road.color2 = Color::Rgb(0x4C, 0x52, 0x5F);
-        road.tiling = {24, 1};
-    }
-    for (float rot : {0.0f, 90.0f}) {
-        auto& line =
-            m.Add(Shape::Box, {0, 0.05f, 0}, {140, 0.01f, 0.25f}, Color::Rgb(0xF4, 0xF1, 0xE6));
-        line.rotation = Quat::Yaw(rot);
-        line.pattern = Pattern::Stripes;
-        line.color2 = Color::Rgb(0x5A, 0x60, 0x6E);
-        line.tiling = {40, 1};
-    }
+    AddCrossing(m, 0.01f, {140, 0.02f, 10}, Color::Rgb(0xD9, 0xD4, 0xC8), Pattern::Tiles,
+                Color::Rgb(0xC8, 0xC2, 0xB4), {70, 5});
+    AddCrossing(m, 0.03f, {140, 0.02f, 6}, Color::Rgb(0x5A, 0x60, 0x6E), Pattern::Asphalt,
+                Color::Rgb(0x4C, 0x52, 0x5F), {24, 1});
+    AddCrossing(m, 0.05f, {140, 0.01f, 0.25f}, Color::Rgb(0xF4, 0xF1, 0xE6), Pattern::Stripes,
+                Color::Rgb(0x5A, 0x60, 0x6E), {40, 1});
 }
 
 struct HouseLook {
