@@ -8,9 +8,11 @@
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/ObjectiveWindowHost.h"
 #include "General/RomancePropositionRelation.h"
 #include "General/RomanceStandardRelation.h"
 #include "General/SceneParams.h"
+#include "engine/Runtime.h"
 
 namespace KorvaniTest {
 
@@ -41,9 +43,31 @@ inline void ResetGameData() {
     state.currDate = G::KVDate(1, 9, 0);
     state.currentCar = catalogue.cars.at(1);
     G::GameData::Assign(std::move(state));
-    G::GeneralUtils::onObjectiveAttained = nullptr;
     G::SceneParams::ResetForLoadedGame();
 }
+
+// The goal windows that would open, by goal index, in the order they open: a runtime whose one
+// scene has a "House Manager" that records instead of drawing.
+class RecordedGoalWindows {
+  public:
+    RecordedGoalWindows() {
+        runtime_.scenes.Register("Goals", [this](Engine::Scene& scene) {
+            scene.CreateObject("House Manager").AddComponent<Recorder>().windows = &windows;
+        });
+        runtime_.scenes.LoadNow("Goals");
+    }
+    std::vector<int> windows;
+
+  private:
+    class Recorder : public Engine::ComponentOf<Recorder, G::ObjectiveWindowHost> {
+      public:
+        void ShowObjectiveAchieved(int indexObjective) override {
+            windows->push_back(indexObjective);
+        }
+        std::vector<int>* windows = nullptr;
+    };
+    Engine::Runtime runtime_;
+};
 
 // The three romance forms, in turn, with proposition conditions that have and lack parameters.
 inline std::unique_ptr<G::RomanceRelation> RomanceFor(const G::GameParamsContainer& catalogue,

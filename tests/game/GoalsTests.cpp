@@ -15,13 +15,10 @@ using G::GeneralUtils;
 
 class Goals : public ::testing::Test {
   protected:
-    void SetUp() override {
-        KorvaniTest::ResetGameData();
-        GeneralUtils::onObjectiveAttained = [this](int goal) { windows_.push_back(goal); };
-    }
-    void TearDown() override { GeneralUtils::onObjectiveAttained = nullptr; }
+    void SetUp() override { KorvaniTest::ResetGameData(); }
     const G::GameParamsContainer& catalogue_ = KorvaniTest::Publish();
-    std::vector<int> windows_;
+    KorvaniTest::RecordedGoalWindows goalWindows_;
+    std::vector<int>& windows_ = goalWindows_.windows;
 };
 
 TEST_F(Goals, TableTextsRewardsAndPendingTexts) {
@@ -77,10 +74,11 @@ TEST_F(Goals, SecondTimeChangesNothingAndShowsNothing) {
     EXPECT_EQ(catalogue_.gameObjectives[2]->getProgressionText(), "");
 }
 
-TEST_F(Goals, WithoutHookStillPays) {
-    GeneralUtils::onObjectiveAttained = nullptr;
-    GeneralUtils::GameObjectiveIsAttained(19);
+TEST_F(Goals, WithoutAControllerTheGoalIsPaidAndTheMissingWindowIsAnError) {
+    Engine::Runtime::Instance().scenes.Unload();
+    EXPECT_THROW(GeneralUtils::GameObjectiveIsAttained(19), std::logic_error);
     EXPECT_EQ(GameData::money, 400);
+    EXPECT_TRUE(catalogue_.gameObjectives[19]->IsAttained());
 }
 
 TEST_F(Goals, UnknownGoalIsAnError) {

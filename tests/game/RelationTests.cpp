@@ -14,11 +14,7 @@ using G::RomanceStandardRelation;
 
 class Relations : public ::testing::Test {
   protected:
-    void SetUp() override {
-        KorvaniTest::ResetGameData();
-        GeneralUtils::onObjectiveAttained = [this](int goal) { windows_.push_back(goal); };
-    }
-    void TearDown() override { GeneralUtils::onObjectiveAttained = nullptr; }
+    void SetUp() override { KorvaniTest::ResetGameData(); }
     std::shared_ptr<Relation> Add(int npc, int level, int stars,
                                   std::unique_ptr<G::RomanceRelation> romance = nullptr) {
         if (!romance) {
@@ -38,7 +34,8 @@ class Relations : public ::testing::Test {
         return false;
     }
     const G::GameParamsContainer& c_ = KorvaniTest::Publish();
-    std::vector<int> windows_;
+    KorvaniTest::RecordedGoalWindows goalWindows_;
+    std::vector<int>& windows_ = goalWindows_.windows;
 };
 
 TEST_F(Relations, NewAcquaintance) {

@@ -13,12 +13,12 @@
 
 namespace {
 
+using Korvani::General::Vector2Int;
 using Korvani::HouseRepresentation::HouseArticle;
 using Korvani::HouseRepresentation::HouseArticleKinds;
 using Korvani::HouseRepresentation::HouseLayoutError;
 using Korvani::HouseRepresentation::HouseRepresenter;
 using Korvani::HouseRepresentation::HouseRepUtils;
-using Korvani::HouseRepresentation::Vector2Int;
 
 class HouseLayoutTest : public ::testing::Test {
   protected:
@@ -193,7 +193,7 @@ TEST(HouseContentTest, CatalogueHoldsEveryIdWithItsKindAndThumbnail) {
         const Engine::Vec3 size = Engine::RenderedBounds(article).Size();
         EXPECT_GT(size.x * size.z, 0.0f) << id;
     }
-    EXPECT_THROW(content.articlePool->GetArticleOfId(93), HouseLayoutError);
+    EXPECT_THROW(content.articlePool->GetArticleOfId(93), std::out_of_range);
     for (int id = 0; id <= 13; ++id)
         EXPECT_NO_THROW(content.floorMatPool->GetMaterialOfId(id)) << id;
     const int pieces[] = {5, 9, 16, 22};

@@ -54,10 +54,7 @@ class MainMenuTest : public ::testing::Test {
         G::GameParams::gameParams = nullptr;
         MainMenuMgr::pendingMessage.clear();
     }
-    void TearDown() override {
-        G::GeneralUtils::onObjectiveAttained = nullptr;
-        G::GameParams::gameParams = nullptr;
-    }
+    void TearDown() override { G::GameParams::gameParams = nullptr; }
 
     void Accepted(bool withGame) {
         store->SetString("PrivacyAccepted", "true");

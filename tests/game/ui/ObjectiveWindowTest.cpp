@@ -4,6 +4,7 @@
 #include "General/GeneralUtils.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
+#include "UI/UIWindowsManager.h"
 #include "game/GameTestSupport.h"
 #include "game/ui/UITestDriver.h"
 
@@ -16,15 +17,17 @@ class ObjectiveWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         KorvaniTest::ResetGameData();
-        Korvani::UI::ObjectiveWindowStep::Install();
         rt.scenes.Register("Test", [](Engine::Scene& scene) {
-            Korvani::UI::SceneCanvas::Create(scene);
-            Korvani::UI::SceneCanvas::CreateWindowsManager(scene, &scene.CreateObject("City Mgr"));
+            Engine::GameObject& canvas = Korvani::UI::SceneCanvas::Create(scene);
+            Engine::GameObject& controller = scene.CreateObject("City Mgr");
+            auto& windows = Korvani::UI::SceneCanvas::CreateWindowsManager(scene, &controller);
+            auto& goals = controller.AddComponent<Korvani::UI::ObjectiveWindowStep>();
+            goals.UIWindowsMan = Engine::RefTo(&windows);
+            goals.canvasGO = canvas.GetRef();
         });
         rt.scenes.LoadNow("Test");
         driver.Frames();
     }
-    void TearDown() override { G::GeneralUtils::onObjectiveAttained = nullptr; }
 
     std::vector<std::string> WindowTexts() const {
         std::vector<std::string> texts;
@@ -66,7 +69,6 @@ TEST_F(ObjectiveWindowTest, MoneyGoalsWindowsLieUnderTheGoalsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
         KorvaniTest::ResetGameData();
-        Korvani::UI::ObjectiveWindowStep::Install();
         rt.scenes.LoadNow("Test");
         G::GameData::money = c.money;
         G::GeneralUtils::GameObjectiveIsAttained(c.goal);

@@ -6,6 +6,7 @@
 #include "House/HouseContent.h"
 #include "House/HouseManager.h"
 #include "HouseRepresentation/HouseRepresenter.h"
+#include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIPictures.h"
 #include "UI/UIWidgets.h"
@@ -70,6 +71,9 @@ void BuildHouseScene(Engine::Scene& scene) {
     Engine::GameObject& managerObject = scene.CreateObject("House Manager");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);
     auto& manager = managerObject.AddComponent<HouseManager>();
+    auto& goalWindows = managerObject.AddComponent<UI::ObjectiveWindowStep>();
+    goalWindows.UIWindowsMan = Engine::RefTo(&windows);
+    goalWindows.canvasGO = canvas.GetRef();
 
     CreateCamera(scene, content.values.camera, manager);
     CreateGround(scene, content.values);

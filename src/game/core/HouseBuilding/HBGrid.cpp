@@ -4,7 +4,7 @@
 
 namespace Korvani::HouseBuilding {
 
-HouseRepresentation::Vector2Int HBGrid::GetCellFromPoint(Engine::Vec3 point) const {
+General::Vector2Int HBGrid::GetCellFromPoint(Engine::Vec3 point) const {
     return {static_cast<std::int32_t>(std::floor((point.x - center.x) / cellSize)),
             static_cast<std::int32_t>(std::floor((point.z - center.y) / cellSize))};
 }

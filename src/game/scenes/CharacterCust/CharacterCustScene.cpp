@@ -4,6 +4,7 @@
 #include "CharacterCust/CharacterCustPanels.h"
 #include "CharacterCust/CharacterCustStage.h"
 #include "CharacterCust/CharacterModelLibrary.h"
+#include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIWindowsManager.h"
 
@@ -17,6 +18,9 @@ void BuildCharacterCustScene(Engine::Scene& scene) {
     auto& mgr = controller.AddComponent<CharacterCustMgr>();
     mgr.UIWindowsMan = Engine::RefTo(&windows);
     mgr.canvasGO = canvas.GetRef();
+    auto& goalWindows = controller.AddComponent<UI::ObjectiveWindowStep>();
+    goalWindows.UIWindowsMan = Engine::RefTo(&windows);
+    goalWindows.canvasGO = canvas.GetRef();
     CharacterCustStage::Build(scene, mgr);
     CharacterCustPanels::Build(canvas, mgr);
 }

@@ -16,7 +16,8 @@ class HouseArticlePool {
     std::vector<std::int32_t> prices;
     std::vector<std::string> thumbnails;
 
-    // The first template named `id`; HouseLayoutError when there is none.
+    // The first template named `id`; std::out_of_range when there is none (layouts are checked
+    // with HasArticleOfId before they are built).
     const Engine::GameObject& GetArticleOfId(std::int32_t id) const;
     std::int32_t GetPriceOfArticle(std::int32_t id) const;
     bool HasArticleOfId(std::int32_t id) const { return IndexOfId(id) >= 0; }

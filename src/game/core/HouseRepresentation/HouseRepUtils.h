@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "HouseRepresentation/FloorMaterial.h"
-#include "HouseRepresentation/Vector2Int.h"
+#include "General/Vector2Int.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -28,13 +28,13 @@ class HouseRepUtils {
 
     // Footprint in cells of unrotated bounds: each side's quotient by the cell size, raised to
     // the next whole number unless it is already whole.
-    static Vector2Int GetArticleSize(const HouseBuilding::HBGrid& grid, Engine::Vec3 boundsSize);
+    static General::Vector2Int GetArticleSize(const HouseBuilding::HBGrid& grid, Engine::Vec3 boundsSize);
     // [position to give the object (x, z), footprint centre (x, z)] for an article whose
     // footprint corner is cellPos; rotations other than "0" and "180" swap the footprint.
     static std::array<Engine::Vec2, 2> GetWorldPosFromCellPos(const HouseBuilding::HBGrid& grid,
-                                                              Vector2Int cellPos,
+                                                              General::Vector2Int cellPos,
                                                               const std::string& rotation,
-                                                              Vector2Int articleSize,
+                                                              General::Vector2Int articleSize,
                                                               const Engine::GameObject& articleGO);
     // World size (x, z) of the footprint of unrotated bounds.
     static Engine::Vec2 GetPlacementPlaneSizeWorld(const HouseBuilding::HBGrid& grid,
@@ -49,8 +49,8 @@ class HouseRepUtils {
     static Engine::Vec2 GetMaterialTiling(Engine::Vec2 floorSize, const std::string& floorId);
 
     // "x,y" with two decimal whole numbers; HouseLayoutError otherwise.
-    static Vector2Int StringToVector2Int(std::string_view str);
-    static std::string Vector2IntToString(Vector2Int v);
+    static General::Vector2Int StringToVector2Int(std::string_view str);
+    static std::string Vector2IntToString(General::Vector2Int v);
     // A decimal 32-bit whole number (optional "-"); HouseLayoutError naming `what` otherwise.
     static std::int32_t ParseLayoutInt(std::string_view text, const std::string& what);
     // "0", "90", "180" or "270" as degrees; HouseLayoutError for any other text.

@@ -1,6 +1,7 @@
 #include "HouseBuilding/HouseArticlePool.h"
 
-#include "HouseRepresentation/HouseLayoutError.h"
+#include <stdexcept>
+#include <string>
 
 namespace Korvani::HouseBuilding {
 
@@ -17,8 +18,7 @@ int HouseArticlePool::IndexOfId(std::int32_t id) const {
 int HouseArticlePool::RequireIndexOfId(std::int32_t id) const {
     const int index = IndexOfId(id);
     if (index < 0) {
-        throw HouseRepresentation::HouseLayoutError(
-            "article id", "no furniture article has id " + std::to_string(id));
+        throw std::out_of_range("no furniture article has id " + std::to_string(id));
     }
     return index;
 }
@@ -30,8 +30,7 @@ const Engine::GameObject& HouseArticlePool::GetArticleOfId(std::int32_t id) cons
 std::int32_t HouseArticlePool::GetPriceOfArticle(std::int32_t id) const {
     const auto index = static_cast<std::size_t>(RequireIndexOfId(id));
     if (index >= prices.size()) {
-        throw HouseRepresentation::HouseLayoutError(
-            "article id", "furniture article " + std::to_string(id) + " has no price");
+        throw std::out_of_range("furniture article " + std::to_string(id) + " has no price");
     }
     return prices[index];
 }

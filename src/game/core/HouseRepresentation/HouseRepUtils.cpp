@@ -34,15 +34,15 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-Vector2Int HouseRepUtils::GetArticleSize(const HouseBuilding::HBGrid& grid,
+General::Vector2Int HouseRepUtils::GetArticleSize(const HouseBuilding::HBGrid& grid,
                                          Engine::Vec3 boundsSize) {
     return {CellsFor(boundsSize.x, grid.cellSize), CellsFor(boundsSize.z, grid.cellSize)};
 }
 
 std::array<Engine::Vec2, 2> HouseRepUtils::GetWorldPosFromCellPos(
-    const HouseBuilding::HBGrid& grid, Vector2Int cellPos, const std::string& rotation,
-    Vector2Int articleSize, const Engine::GameObject& articleGO) {
-    Vector2Int footprint = articleSize;
+    const HouseBuilding::HBGrid& grid, General::Vector2Int cellPos, const std::string& rotation,
+    General::Vector2Int articleSize, const Engine::GameObject& articleGO) {
+    General::Vector2Int footprint = articleSize;
     if (rotation != "0" && rotation != "180") {
         footprint = {articleSize.y, articleSize.x};
     }
@@ -56,7 +56,7 @@ std::array<Engine::Vec2, 2> HouseRepUtils::GetWorldPosFromCellPos(
 
 Engine::Vec2 HouseRepUtils::GetPlacementPlaneSizeWorld(const HouseBuilding::HBGrid& grid,
                                                        Engine::Vec3 boundsSize) {
-    const Vector2Int cells = GetArticleSize(grid, boundsSize);
+    const General::Vector2Int cells = GetArticleSize(grid, boundsSize);
     return {grid.cellSize * static_cast<float>(cells.x),
             grid.cellSize * static_cast<float>(cells.y)};
 }
@@ -96,7 +96,7 @@ std::int32_t HouseRepUtils::ParseLayoutInt(std::string_view text, const std::str
     return value;
 }
 
-Vector2Int HouseRepUtils::StringToVector2Int(std::string_view str) {
+General::Vector2Int HouseRepUtils::StringToVector2Int(std::string_view str) {
     const auto comma = str.find(',');
     if (comma == std::string_view::npos || str.find(',', comma + 1) != std::string_view::npos) {
         throw HouseLayoutError("cell", Quoted(str) + " is not of the form x,y");
@@ -105,7 +105,7 @@ Vector2Int HouseRepUtils::StringToVector2Int(std::string_view str) {
             ParseLayoutInt(str.substr(comma + 1), "cell y")};
 }
 
-std::string HouseRepUtils::Vector2IntToString(Vector2Int v) {
+std::string HouseRepUtils::Vector2IntToString(General::Vector2Int v) {
     return std::to_string(v.x) + "," + std::to_string(v.y);
 }
 

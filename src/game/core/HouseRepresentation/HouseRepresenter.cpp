@@ -34,7 +34,7 @@ std::string FieldName(std::size_t index, const std::string& what) {
 
 struct ParsedArticle {
     std::int32_t id;
-    Vector2Int cell;
+    General::Vector2Int cell;
     std::string rotation;
     std::string details;
 };
@@ -138,7 +138,7 @@ void HouseRepresenter::InitializeArticle(HouseArticle& article) const {
         throw std::logic_error("InitializeArticle: the article's object is gone");
     }
     const Engine::Vec3 size = Engine::RenderedBounds(*object).Size();
-    const Vector2Int footprint = HouseRepUtils::GetArticleSize(grid, size);
+    const General::Vector2Int footprint = HouseRepUtils::GetArticleSize(grid, size);
     const auto placement = HouseRepUtils::GetWorldPosFromCellPos(
         grid, article.position, article.rotation, footprint, *object);
     object->transform.SetPosition({placement[0].x, 0.0f, placement[0].y});
@@ -166,7 +166,7 @@ std::string HouseRepresenter::SavePlayerHouse() const {
     return text;
 }
 
-void HouseRepresenter::AddArticle(Engine::GameObject& articleGO, Vector2Int pos, std::string rot,
+void HouseRepresenter::AddArticle(Engine::GameObject& articleGO, General::Vector2Int pos, std::string rot,
                                   std::int32_t id) {
     const bool storesFood =
         HouseArticleKinds::IsArticleStove(id) || HouseArticleKinds::IsArticleFridge(id);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace Korvani::HouseRepresentation {
+namespace Korvani::General {
 
 // A grid cell or a footprint in cells: two 32-bit whole numbers.
 struct Vector2Int {
@@ -10,4 +10,4 @@ struct Vector2Int {
     constexpr bool operator==(const Vector2Int&) const = default;
 };
 
-}  // namespace Korvani::HouseRepresentation
+}  // namespace Korvani::General

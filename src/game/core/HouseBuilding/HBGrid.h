@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "HouseRepresentation/Vector2Int.h"
+#include "General/Vector2Int.h"
 #include "engine/Math.h"
 
 namespace Korvani::HouseBuilding {
@@ -18,7 +18,7 @@ class HBGrid {
     Engine::Color lineMat = Engine::Color::White();
 
     // The cell under a floor point, rounding down on both sides of the centre.
-    HouseRepresentation::Vector2Int GetCellFromPoint(Engine::Vec3 point) const;
+    General::Vector2Int GetCellFromPoint(Engine::Vec3 point) const;
 };
 
 }  // namespace Korvani::HouseBuilding

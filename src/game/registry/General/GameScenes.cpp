@@ -11,7 +11,6 @@
 #include "General/SaveFormatError.h"
 #include "House/HouseScene.h"
 #include "UI/MenuTownBackdrop.h"
-#include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIStyle.h"
 #include "UI/UIWidgets.h"
@@ -118,7 +117,6 @@ void RegisterGameScenes(Engine::SceneManager& scenes) {
     scenes.Register("City", &BuildCity);
     scenes.Register("HouseBuilding", &BuildHouseBuilding);
     scenes.onLoadError = &OnLoadError;
-    UI::ObjectiveWindowStep::Install();
 }
 
 }  // namespace Korvani

@@ -6,7 +6,7 @@
 
 #include "HouseBuilding/HBGrid.h"
 #include "HouseRepresentation/HouseArticle.h"
-#include "HouseRepresentation/Vector2Int.h"
+#include "General/Vector2Int.h"
 #include "engine/GameObject.h"
 
 namespace Korvani::HouseBuilding {
@@ -41,7 +41,7 @@ class HouseRepresenter : public Engine::ComponentOf<HouseRepresenter> {
     std::string SavePlayerHouse() const;
     // Appends a record for an object already placed in the scene: "empty" details for a stove
     // or a fridge, "no details" otherwise.
-    void AddArticle(Engine::GameObject& articleGO, Vector2Int pos, std::string rot,
+    void AddArticle(Engine::GameObject& articleGO, General::Vector2Int pos, std::string rot,
                     std::int32_t id);
     // The material recorded for one of the current floor pieces; std::invalid_argument for any
     // other object.

@@ -2,7 +2,7 @@
 
 namespace Korvani::HouseRepresentation {
 
-HouseArticle::HouseArticle(Engine::ObjectRef gameObject_, Vector2Int position_,
+HouseArticle::HouseArticle(Engine::ObjectRef gameObject_, General::Vector2Int position_,
                            std::string rotation_, std::string details_, std::int32_t id_)
     : gameObject(std::move(gameObject_)),
       position(position_),

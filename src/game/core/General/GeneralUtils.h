@@ -42,11 +42,11 @@ class GeneralUtils {
 
     // --- Goals and romance conditions -------------------------------------------
     // Reaches goal indexObjective (0 to 19): appends it, pays its reward, reaches the money
-    // goals the money now allows; then calls onObjectiveAttained. Already attained: nothing.
+    // goals the money now allows; then the active scene's controller shows its window
+    // (ObjectiveWindowHost; std::logic_error when there is none). Already attained: nothing.
     static void GameObjectiveIsAttained(int indexObjective);
-    // Hook for step 5 (the "Objective achieved" window), called once per goal reached, money
-    // goals first. Empty until the window kit plugs in the window.
-    static std::function<void(int indexObjective)> onObjectiveAttained;
+    // "Objective achieved : " + the goal's text + ". Reward : $" + its reward.
+    static std::string ObjectiveAchievedText(int indexObjective);
     // Three different romance conditions, each with freshly drawn parameters, in draw order.
     static std::vector<RomanceParametrizedObjective> GetRandomRomanceObjectives();
     static std::vector<RomanceParametrizedObjective> GetRandomRomanceObjectives(

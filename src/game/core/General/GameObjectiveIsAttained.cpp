@@ -1,5 +1,5 @@
-// Reaching a goal, steps 1 to 4. Step 5, the "Objective achieved" window, belongs to
-// the window kit: it plugs in through GeneralUtils::onObjectiveAttained.
+// Reaching a goal: it is recorded, paid, may set off the money goals, and is announced by a window
+// of the active scene's controller (ObjectiveWindowHost).
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -8,10 +8,32 @@
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/ObjectiveWindowHost.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::General {
 
-std::function<void(int indexObjective)> GeneralUtils::onObjectiveAttained;
+namespace {
+
+void AnnounceObjective(int indexObjective) {
+    Engine::Scene* scene =
+        Engine::Runtime::Exists() ? Engine::Runtime::Instance().scenes.Active() : nullptr;
+    ObjectiveWindowHost* host = scene ? ObjectiveWindowHost::Find(*scene) : nullptr;
+    if (host == nullptr) {
+        throw std::logic_error("goal " + std::to_string(indexObjective) +
+                               " reached where no scene controller can show its window");
+    }
+    host->ShowObjectiveAchieved(indexObjective);
+}
+
+}  // namespace
+
+std::string GeneralUtils::ObjectiveAchievedText(int indexObjective) {
+    const auto& goal = GameParams::gameParams->gameObjectives.at(
+        static_cast<std::size_t>(indexObjective));
+    return "Objective achieved : " + goal->getText() + ". Reward : $" +
+           std::to_string(goal->reward);
+}
 
 void GeneralUtils::GameObjectiveIsAttained(int indexObjective) {
     if (!GameParams::gameParams) {
@@ -42,11 +64,8 @@ void GeneralUtils::GameObjectiveIsAttained(int indexObjective) {
     if (GameData::money >= 10000) {
         GameObjectiveIsAttained(11);
     }
-    // 5. HOOK: the window "Objective achieved : <text>. Reward : $<reward>" opens here. The
-    // money goals' windows of step 4 have opened already, so this one lies on top.
-    if (onObjectiveAttained) {
-        onObjectiveAttained(indexObjective);
-    }
+    // 5. The money goals' windows of step 4 have opened already, so this one lies on top.
+    AnnounceObjective(indexObjective);
 }
 
 }  // namespace Korvani::General

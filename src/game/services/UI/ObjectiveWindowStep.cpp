@@ -1,0 +1,26 @@
+#include "UI/ObjectiveWindowStep.h"
+
+#include <stdexcept>
+
+#include "General/GeneralUtils.h"
+#include "UI/UIWindowsManager.h"
+
+namespace Korvani::UI {
+
+void ObjectiveWindowStep::ShowObjectiveAchieved(int indexObjective) {
+    UIWindowsManager* factory = UIWindowsMan.Get();
+    Engine::GameObject* canvas = canvasGO.Get();
+    if (factory == nullptr || canvas == nullptr) {
+        throw std::logic_error("goal window: the controller \"" + gameObject().name +
+                               "\" has no canvas or window factory");
+    }
+    factory->CreateOkStyleWindow(
+        *canvas, General::GeneralUtils::ObjectiveAchievedText(indexObjective), "Ok", [] {}, true);
+}
+
+void ObjectiveWindowStep::RemapRefs(const Engine::RefMap& map) {
+    map.Remap(UIWindowsMan);
+    map.Remap(canvasGO);
+}
+
+}  // namespace Korvani::UI
