@@ -168,7 +168,7 @@ TEST_F(KitLoaderErrors, EachFaultNamesFileEntryAndField) {
             CC::CharacterKitLoader::Load(dir_.string());
             ADD_FAILURE() << "no error for " << c.file << ": " << c.to;
         } catch (const G::ContentError& e) {
-            EXPECT_EQ(e.File(), std::string("characters/") + c.file);
+            EXPECT_EQ(e.File(), std::string("content/characters/") + c.file);
             EXPECT_NE(e.Entry().find(c.entry), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
         }
@@ -182,7 +182,7 @@ TEST_F(KitLoaderErrors, AMissingOrBrokenFileIsNamed) {
             try {
                 CC::CharacterKitLoader::Load(dir_.string());
             } catch (const G::ContentError& e) {
-                EXPECT_EQ(e.File(), "characters/items.json");
+                EXPECT_EQ(e.File(), "content/characters/items.json");
                 throw;
             }
         },

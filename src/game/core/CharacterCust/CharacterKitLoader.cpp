@@ -3,7 +3,7 @@
 #include <set>
 
 #include "CharacterCust/CharacterCustUtils.h"
-#include "CharacterCust/KitJson.h"
+#include "General/ContentReader.h"
 
 namespace Korvani::CharacterCust {
 
@@ -31,11 +31,11 @@ bool IsBone(const CharacterKit& kit, const std::string& name) {
 }
 
 // A colour by role, or "#RRGGBB" checked now.
-std::string ColorRef(const KitJson& file, const json& part, const char* field,
+std::string ColorRef(const General::ContentReader& file, const json& part, const char* field,
                      const std::string& entry, bool itemPart) {
-    const std::string ref = file.String(part, field, entry);
+    const std::string ref = file.Text(part, field, entry);
     if (!ref.empty() && ref[0] == '#') {
-        file.ColorValue(part[field], entry, field);
+        file.Color(part[field], General::ContentReader::Join(entry, field));
         return ref;
     }
     if (kBodyRoles.count(ref) || (itemPart && kSlotRoles.count(ref)))
@@ -44,23 +44,23 @@ std::string ColorRef(const KitJson& file, const json& part, const char* field,
                          "\", neither a colour \"#RRGGBB\" nor a colour role");
 }
 
-FigurePartDef ReadPart(const KitJson& file, const CharacterKit& kit, const json& part,
+FigurePartDef ReadPart(const General::ContentReader& file, const CharacterKit& kit, const json& part,
                        const std::string& entry, bool itemPart) {
     FigurePartDef def;
-    def.shape.shape = file.ShapeValue(part, entry);
-    def.bone = file.String(part, "bone", entry);
+    def.shape.shape = file.Shape(part, "shape", entry);
+    def.bone = file.Text(part, "bone", entry);
     if (!IsBone(kit, def.bone))
         file.Fail(entry, "bone \"" + def.bone + "\" is not a bone of the figure");
-    def.shape.center = file.Vector(part, "at", entry, kPlace);
-    def.shape.size = file.Vector(part, "size", entry, kPlace);
+    def.shape.center = file.Vec3(part, "at", entry, kPlace);
+    def.shape.size = file.Vec3(part, "size", entry, kPlace);
     if (def.shape.size.x <= 0 || def.shape.size.y <= 0 || def.shape.size.z <= 0) {
         file.Fail(entry, "field \"size\" must be positive");
     }
     if (part.contains("rot")) {
-        Engine::Vec3 rot = file.Vector(part, "rot", entry, 360);
+        Engine::Vec3 rot = file.Vec3(part, "rot", entry, 360);
         def.shape.rotation = Engine::Quat::Euler(rot.x, rot.y, rot.z);
     }
-    def.shape.pattern = file.PatternValue(part, entry);
+    def.shape.pattern = file.Has(part, "pattern") ? file.Pattern(part, "pattern", entry) : Engine::Pattern::Flat;
     if (part.contains("tiling")) {
         const json& tiling = part["tiling"];
         if (!tiling.is_array() || tiling.size() != 2 || !tiling[0].is_number() ||
@@ -77,7 +77,7 @@ FigurePartDef ReadPart(const KitJson& file, const CharacterKit& kit, const json&
     if (part.contains("only")) {
         if (itemPart)
             file.Fail(entry, "field \"only\" belongs to body parts");
-        def.only = file.String(part, "only", entry);
+        def.only = file.Text(part, "only", entry);
         if (def.only != "male" && def.only != "female") {
             file.Fail(entry,
                       "field \"only\" is \"" + def.only + "\", neither \"male\" nor \"female\"");
@@ -86,20 +86,20 @@ FigurePartDef ReadPart(const KitJson& file, const CharacterKit& kit, const json&
     return def;
 }
 
-std::map<std::string, std::string> ReadSlotColors(const KitJson& file, const json& object,
+std::map<std::string, std::string> ReadSlotColors(const General::ContentReader& file, const json& object,
                                                   const std::string& entry) {
     std::map<std::string, std::string> colors;
     for (const char* role : {"primary", "secondary", "accent"}) {
         if (!object.contains(role))
             continue;
-        file.ColorValue(object[role], entry, role);
+        file.Color(object[role], General::ContentReader::Join(entry, role));
         colors[role] = object[role].get<std::string>();
     }
     return colors;
 }
 
-General::Gender ReadGender(const KitJson& file, const json& object, const std::string& entry) {
-    const std::string gender = file.String(object, "gender", entry);
+General::Gender ReadGender(const General::ContentReader& file, const json& object, const std::string& entry) {
+    const std::string gender = file.Text(object, "gender", entry);
     if (gender == "male")
         return General::Gender::Male;
     if (gender == "female")
@@ -108,11 +108,11 @@ General::Gender ReadGender(const KitJson& file, const json& object, const std::s
 }
 
 // Body values; absent ones keep `body`'s when `optional` (townspeople take their gender's).
-void ReadBodyValues(const KitJson& file, const json& object, const std::string& entry,
+void ReadBodyValues(const General::ContentReader& file, const json& object, const std::string& entry,
                     bool optional, CharacterBodyDef& body) {
     auto number = [&](const char* field, float min, float max, float& out) {
-        out = optional ? file.NumberOr(object, field, entry, min, max, out)
-                       : file.Number(object, field, entry, min, max);
+        out = optional ? file.FloatOr(object, field, entry, min, max, out)
+                       : file.Float(object, field, entry, min, max);
     };
     number("height", 0.8f, 1.2f, body.height);
     number("shoulderWidth", 0.7f, 1.3f, body.shoulderWidth);
@@ -124,7 +124,7 @@ void ReadBodyValues(const KitJson& file, const json& object, const std::string& 
             return;
         if (!object.contains(field))
             file.Fail(entry, std::string("field \"") + field + "\" is missing");
-        out = file.ColorValue(object[field], entry, field);
+        out = file.Color(object[field], General::ContentReader::Join(entry, field));
     };
     color("skin", body.skin);
     color("eyes", body.eyes);
@@ -133,7 +133,7 @@ void ReadBodyValues(const KitJson& file, const json& object, const std::string& 
     color("under", body.under);
 }
 
-const CharacterItemDef& ItemOf(const KitJson& file, const CharacterKit& kit, const std::string& id,
+const CharacterItemDef& ItemOf(const General::ContentReader& file, const CharacterKit& kit, const std::string& id,
                                const std::string& entry) {
     auto it = kit.items.find(id);
     if (it == kit.items.end())
@@ -141,7 +141,7 @@ const CharacterItemDef& ItemOf(const KitJson& file, const CharacterKit& kit, con
     return it->second;
 }
 
-void CheckNewModelId(const KitJson& file, const CharacterKit& kit, const std::string& id,
+void CheckNewModelId(const General::ContentReader& file, const CharacterKit& kit, const std::string& id,
                      const std::string& entry) {
     if (id.empty())
         file.Fail(entry, "field \"id\" is empty");
@@ -156,25 +156,25 @@ void CheckNewModelId(const KitJson& file, const CharacterKit& kit, const std::st
 }  // namespace
 
 CharacterKit CharacterKitLoader::Load(const std::string& contentDir) {
-    const std::string dir = contentDir + "/characters";
+    const std::string& dir = contentDir;
     CharacterKit kit;
-    ReadBody(KitJson(dir, "body.json"), kit);
-    ReadItems(KitJson(dir, "items.json"), kit);
-    ReadTemplates(KitJson(dir, "templates.json"), kit);
-    ReadTownspeople(KitJson(dir, "townspeople.json"), kit);
+    ReadBody(General::ContentReader(dir, "characters/body.json"), kit);
+    ReadItems(General::ContentReader(dir, "characters/items.json"), kit);
+    ReadTemplates(General::ContentReader(dir, "characters/templates.json"), kit);
+    ReadTownspeople(General::ContentReader(dir, "characters/townspeople.json"), kit);
     return kit;
 }
 
-void CharacterKitLoader::ReadBody(const KitJson& file, CharacterKit& kit) {
+void CharacterKitLoader::ReadBody(const General::ContentReader& file, CharacterKit& kit) {
     const json& bones = file.Array(file.Root(), "bones", "");
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const std::string entry = "bones[" + std::to_string(i) + "]";
         Engine::Bone bone;
-        bone.name = file.String(bones[i], "name", entry);
+        bone.name = file.Text(bones[i], "name", entry);
         if (bone.name.empty() || IsBone(kit, bone.name)) {
             file.Fail(entry, "bone name \"" + bone.name + "\" is empty or used twice");
         }
-        const std::string parent = file.String(bones[i], "parent", entry);
+        const std::string parent = file.Text(bones[i], "parent", entry);
         if (!parent.empty()) {
             for (std::size_t p = 0; p < kit.bones.size(); ++p) {
                 if (kit.bones[p].name == parent)
@@ -185,7 +185,7 @@ void CharacterKitLoader::ReadBody(const KitJson& file, CharacterKit& kit) {
         } else if (!kit.bones.empty()) {
             file.Fail(entry, "only the first bone may be the root");
         }
-        bone.pivot = file.Vector(bones[i], "pivot", entry, kPlace);
+        bone.pivot = file.Vec3(bones[i], "pivot", entry, kPlace);
         kit.bones.push_back(bone);
     }
     for (const char* name : kStandardBones) {
@@ -199,16 +199,16 @@ void CharacterKitLoader::ReadBody(const KitJson& file, CharacterKit& kit) {
     }
 }
 
-void CharacterKitLoader::ReadItems(const KitJson& file, CharacterKit& kit) {
+void CharacterKitLoader::ReadItems(const General::ContentReader& file, CharacterKit& kit) {
     const json& items = file.Array(file.Root(), "items", "");
     for (std::size_t i = 0; i < items.size(); ++i) {
         std::string entry = "items[" + std::to_string(i) + "]";
         CharacterItemDef item;
-        item.id = file.String(items[i], "id", entry);
+        item.id = file.Text(items[i], "id", entry);
         entry += " \"" + item.id + "\"";
         if (item.id.empty() || kit.items.count(item.id))
             file.Fail(entry, "item id is empty or used twice");
-        item.category = file.String(items[i], "category", entry);
+        item.category = file.Text(items[i], "category", entry);
         if (!CharacterCustUtils::IsCategoryLabel(item.category)) {
             file.Fail(entry, "category \"" + item.category + "\" is not a customisation category");
         }
@@ -231,15 +231,15 @@ void CharacterKitLoader::ReadItems(const KitJson& file, CharacterKit& kit) {
     }
 }
 
-void CharacterKitLoader::ReadTemplates(const KitJson& file, CharacterKit& kit) {
+void CharacterKitLoader::ReadTemplates(const General::ContentReader& file, CharacterKit& kit) {
     const json& models = file.Array(file.Root(), "models", "");
     for (std::size_t i = 0; i < models.size(); ++i) {
         std::string entry = "models[" + std::to_string(i) + "]";
         CharacterModelDef model;
-        model.id = file.String(models[i], "id", entry);
+        model.id = file.Text(models[i], "id", entry);
         entry += " \"" + model.id + "\"";
         CheckNewModelId(file, kit, model.id, entry);
-        model.name = file.String(models[i], "name", entry);
+        model.name = file.Text(models[i], "name", entry);
         model.gender = ReadGender(file, models[i], entry);
         ReadBodyValues(file, file.Object(models[i], "body", entry), entry + " body", false,
                        model.body);
@@ -248,7 +248,7 @@ void CharacterKitLoader::ReadTemplates(const KitJson& file, CharacterKit& kit) {
         for (std::size_t c = 0; c < categories.size(); ++c) {
             std::string catEntry = entry + " categories[" + std::to_string(c) + "]";
             CharacterModelDef::Selector selector;
-            selector.category = file.String(categories[c], "category", catEntry);
+            selector.category = file.Text(categories[c], "category", catEntry);
             catEntry += " \"" + selector.category + "\"";
             if (!CharacterCustUtils::IsCategoryLabel(selector.category) ||
                 !seen.insert(selector.category).second) {
@@ -268,7 +268,7 @@ void CharacterKitLoader::ReadTemplates(const KitJson& file, CharacterKit& kit) {
                     continue;
                 }
                 CharacterModelDef::Slot slot;
-                slot.item = file.String(slots[s], "item", slotEntry);
+                slot.item = file.Text(slots[s], "item", slotEntry);
                 const CharacterItemDef& item = ItemOf(file, kit, slot.item, slotEntry);
                 if (item.category != selector.category) {
                     file.Fail(slotEntry, "item \"" + slot.item + "\" is a " + item.category +
@@ -290,15 +290,15 @@ void CharacterKitLoader::ReadTemplates(const KitJson& file, CharacterKit& kit) {
     }
 }
 
-void CharacterKitLoader::ReadTownspeople(const KitJson& file, CharacterKit& kit) {
+void CharacterKitLoader::ReadTownspeople(const General::ContentReader& file, CharacterKit& kit) {
     const json& rows = file.Array(file.Root(), "townspeople", "");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::string entry = "townspeople[" + std::to_string(i) + "]";
         CharacterModelDef model;
-        model.id = file.String(rows[i], "id", entry);
+        model.id = file.Text(rows[i], "id", entry);
         entry += " \"" + model.id + "\"";
         CheckNewModelId(file, kit, model.id, entry);
-        model.name = file.String(rows[i], "name", entry);
+        model.name = file.Text(rows[i], "name", entry);
         model.gender = ReadGender(file, rows[i], entry);
         if (model.gender == General::Gender::Female) {
             model.body.shoulderWidth = 0.9f;
@@ -325,7 +325,7 @@ void CharacterKitLoader::ReadTownspeople(const KitJson& file, CharacterKit& kit)
             }
             const char* roles[] = {"primary", "secondary", "accent"};
             for (std::size_t c = 1; c < row.size(); ++c) {
-                file.ColorValue(row[c], itemEntry, roles[c - 1]);
+                file.Color(row[c], General::ContentReader::Join(itemEntry, roles[c - 1]));
                 slot.colors[roles[c - 1]] = row[c].get<std::string>();
             }
             CharacterModelDef::Selector selector;

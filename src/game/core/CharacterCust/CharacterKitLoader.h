@@ -3,9 +3,11 @@
 
 #include "CharacterCust/CharacterKit.h"
 
-namespace Korvani::CharacterCust {
+namespace Korvani::General {
+class ContentReader;
+}
 
-class KitJson;
+namespace Korvani::CharacterCust {
 
 // Reads the character-model kit from a content folder's characters/: body.json (bones and bare
 // body), items.json, templates.json and townspeople.json. Checks every value and throws
@@ -15,10 +17,10 @@ class CharacterKitLoader {
     static CharacterKit Load(const std::string& contentDir);
 
   private:
-    static void ReadBody(const KitJson& file, CharacterKit& kit);
-    static void ReadItems(const KitJson& file, CharacterKit& kit);
-    static void ReadTemplates(const KitJson& file, CharacterKit& kit);
-    static void ReadTownspeople(const KitJson& file, CharacterKit& kit);
+    static void ReadBody(const General::ContentReader& file, CharacterKit& kit);
+    static void ReadItems(const General::ContentReader& file, CharacterKit& kit);
+    static void ReadTemplates(const General::ContentReader& file, CharacterKit& kit);
+    static void ReadTownspeople(const General::ContentReader& file, CharacterKit& kit);
 };
 
 }  // namespace Korvani::CharacterCust

@@ -1,13 +1,12 @@
 #include "General/GameParamsContainer.h"
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "General/ContentError.h"
+#include "General/ContentReader.h"
 #include "General/ContentPaths.h"
 #include "General/GeneralUtils.h"
 
@@ -17,107 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-// Reading one content file, with every complaint naming the file and the entry.
-class ContentFile {
-  public:
-    ContentFile(const std::string& dir, const std::string& name) : file_("content/" + name) {
-        const std::string path = dir + "/" + name;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw ContentError(file_, "", "cannot be opened (looked for " + path + ")");
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            root_ = json::parse(text.str());
-        } catch (const json::parse_error& e) {
-            throw ContentError(file_, "", std::string("is not valid JSON: ") + e.what());
-        }
-        if (!root_.is_object()) {
-            throw ContentError(file_, "", "must hold a JSON object");
-        }
-    }
-
-    const json& Root() const { return root_; }
-    [[noreturn]] void Fail(const std::string& entry, const std::string& what) const {
-        throw ContentError(file_, entry, what);
-    }
-
-    const json& Member(const json& object, const std::string& key, const std::string& entry) const {
-        if (!object.is_object()) {
-            Fail(entry, "must be a JSON object");
-        }
-        const auto it = object.find(key);
-        if (it == object.end()) {
-            Fail(entry, "lacks \"" + key + "\"");
-        }
-        return *it;
-    }
-    const json& Array(const json& object, const std::string& key, const std::string& entry) const {
-        const json& value = Member(object, key, entry);
-        if (!value.is_array()) {
-            Fail(Join(entry, key), "must be an array");
-        }
-        return value;
-    }
-    std::int32_t Int(const json& object, const std::string& key, const std::string& entry,
-                     std::int32_t min, std::int32_t max) const {
-        const json& value = Member(object, key, entry);
-        if (!value.is_number_integer()) {
-            Fail(Join(entry, key), "must be a whole number, got " + value.dump());
-        }
-        const auto number = value.get<std::int64_t>();
-        if (number < min || number > max) {
-            Fail(Join(entry, key), "must be from " + std::to_string(min) + " to " +
-                                       std::to_string(max) + ", got " + std::to_string(number));
-        }
-        return static_cast<std::int32_t>(number);
-    }
-    std::string String(const json& value, const std::string& entry) const {
-        if (!value.is_string() || value.get<std::string>().empty()) {
-            Fail(entry, "must be a non-empty text, got " + value.dump());
-        }
-        return value.get<std::string>();
-    }
-    std::string String(const json& object, const std::string& key, const std::string& entry) const {
-        return String(Member(object, key, entry), Join(entry, key));
-    }
-    bool Bool(const json& object, const std::string& key, const std::string& entry) const {
-        const json& value = Member(object, key, entry);
-        if (!value.is_boolean()) {
-            Fail(Join(entry, key), "must be true or false, got " + value.dump());
-        }
-        return value.get<bool>();
-    }
-    std::vector<std::string> Strings(const json& object, const std::string& key,
-                                     const std::string& entry) const {
-        const json& list = Array(object, key, entry);
-        if (list.empty()) {
-            Fail(Join(entry, key), "must not be empty");
-        }
-        std::vector<std::string> result;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            result.push_back(String(list[i], Join(entry, key) + "[" + std::to_string(i) + "]"));
-        }
-        return result;
-    }
-
-    static std::string Join(const std::string& entry, const std::string& key) {
-        return entry.empty() ? key : entry + "." + key;
-    }
-    static std::string Entry(const std::string& list, std::size_t i, const std::string& name = {}) {
-        return list + "[" + std::to_string(i) + "]" + (name.empty() ? "" : " (\"" + name + "\")");
-    }
-
-  private:
-    std::string file_;
-    json root_;
-};
 
 constexpr std::int32_t kMaxPrice = 1'000'000;
 
 FoodArticlePool LoadFood(const std::string& dir) {
-    const ContentFile file(dir, "food.json");
+    const ContentReader file(dir, "food.json");
     const json& list = file.Array(file.Root(), "articles", "");
     if (list.empty()) {
         file.Fail("articles", "must not be empty");
@@ -125,9 +28,9 @@ FoodArticlePool LoadFood(const std::string& dir) {
     FoodArticlePool pool;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        std::string entry = ContentFile::Entry("articles", i);
+        std::string entry = ContentReader::Entry("articles", i);
         const std::string name = file.String(list[i], "name", entry);
-        entry = ContentFile::Entry("articles", i, name);
+        entry = ContentReader::Entry("articles", i, name);
         if (!seen.insert(name).second) {
             file.Fail(entry, "the name is used twice");
         }
@@ -144,7 +47,7 @@ FoodArticlePool LoadFood(const std::string& dir) {
 }
 
 CarPool LoadCars(const std::string& dir) {
-    const ContentFile file(dir, "cars.json");
+    const ContentReader file(dir, "cars.json");
     const json& list = file.Array(file.Root(), "cars", "");
     if (list.size() <= GameParamsContainer::kStartingCar) {
         file.Fail("cars", "must hold at least " +
@@ -154,7 +57,7 @@ CarPool LoadCars(const std::string& dir) {
     }
     CarPool pool;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string entry = ContentFile::Entry("cars", i);
+        const std::string entry = ContentReader::Entry("cars", i);
         pool.prefabs.push_back(file.String(list[i], "model", entry));
         pool.prices.push_back(file.Int(list[i], "price", entry, 1, kMaxPrice));
         pool.thumbnails.push_back(file.String(list[i], "thumbnail", entry));
@@ -162,7 +65,7 @@ CarPool LoadCars(const std::string& dir) {
     return pool;
 }
 
-std::string LayoutText(const ContentFile& file, const std::string& key) {
+std::string LayoutText(const ContentReader& file, const std::string& key) {
     const std::string text = file.String(file.Root(), key, "");
     // Field 0 is the house configuration, one digit 1 to 4; the rest of the
     // layout is read by the house representation.
@@ -185,7 +88,7 @@ void GameParamsContainer::Initialize(const std::string& contentDir) {
     next.foodArticlePool = LoadFood(contentDir);
     next.carPool = LoadCars(contentDir);
     {
-        const ContentFile file(contentDir, "catalogue.json");
+        const ContentReader file(contentDir, "catalogue.json");
         const json& root = file.Root();
         next.changingFloorPrice = file.Int(root, "changingFloorPrice", "", 0, kMaxPrice);
         next.improvementPrice = file.Int(root, "improvementPrice", "", 0, kMaxPrice);
@@ -199,8 +102,8 @@ void GameParamsContainer::Initialize(const std::string& contentDir) {
         }
         std::set<std::string> seen;
         for (std::size_t i = 0; i < people.size(); ++i) {
-            const std::string name = file.String(people[i], "name", ContentFile::Entry("npcs", i));
-            const std::string entry = ContentFile::Entry("npcs", i, name);
+            const std::string name = file.String(people[i], "name", ContentReader::Entry("npcs", i));
+            const std::string entry = ContentReader::Entry("npcs", i, name);
             if (!seen.insert(name).second) {
                 file.Fail(entry, "the name is used twice");
             }
@@ -209,7 +112,7 @@ void GameParamsContainer::Initialize(const std::string& contentDir) {
         }
     }
     {
-        const ContentFile file(contentDir, "houses.json");
+        const ContentReader file(contentDir, "houses.json");
         next.playerInitialHouse_ = LayoutText(file, "playerInitialHouse");
         next.npcHouse1_ = LayoutText(file, "npcHouse1");
         next.npcHouse2_ = LayoutText(file, "npcHouse2");

@@ -5,7 +5,7 @@
 
 #include "General/ContentPaths.h"
 #include "House/BathtubBehaviour.h"
-#include "House/HouseContentJson.h"
+#include "General/ContentReader.h"
 #include "House/SitArticleBehaviour.h"
 #include "HouseBuilding/HouseArticlePool.h"
 #include "HouseRepresentation/FloorMatPool.h"
@@ -32,7 +32,7 @@ std::string Entry(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
-Engine::MeshPart ReadPart(const HouseContentJson& file, const json& p, const std::string& entry) {
+Engine::MeshPart ReadPart(const General::ContentReader& file, const json& p, const std::string& entry) {
     Engine::MeshPart part;
     part.shape = file.Shape(p, "shape", entry);
     part.center = file.Vec3(p, "center", entry);
@@ -78,7 +78,7 @@ Engine::Vec3 Recentre(std::vector<Engine::MeshPart>& parts) {
 }
 
 Engine::GameObject& AddPoint(Engine::GameObject& article, const char* name,
-                             const HouseContentJson& file, const json& point,
+                             const General::ContentReader& file, const json& point,
                              const std::string& entry, Engine::Vec3 shift) {
     Engine::GameObject& child = article.CreateChild(name);
     child.transform.localPosition = file.Vec3(point, "position", entry) + shift;
@@ -107,7 +107,7 @@ const HouseContent& HouseContent::Shared() {
 }
 
 void HouseContent::LoadFurniture(const std::string& dir) {
-    const HouseContentJson file(dir, "furniture.json");
+    const General::ContentReader file(dir, "house/furniture.json");
     const json& list = file.Array(file.Root(), "articles", "");
     auto pool = std::make_shared<HouseBuilding::HouseArticlePool>();
     std::set<std::int32_t> ids;
@@ -166,7 +166,7 @@ void HouseContent::LoadFurniture(const std::string& dir) {
 }
 
 void HouseContent::LoadFloors(const std::string& dir) {
-    const HouseContentJson file(dir, "floors.json");
+    const General::ContentReader file(dir, "house/floors.json");
     const json& list = file.Array(file.Root(), "materials", "");
     auto pool = std::make_shared<HouseRepresentation::FloorMatPool>();
     std::set<std::int32_t> ids;
@@ -194,7 +194,7 @@ void HouseContent::LoadFloors(const std::string& dir) {
 }
 
 WallLook HouseContent::LoadScene(const std::string& dir) {
-    const HouseContentJson file(dir, "scene.json");
+    const General::ContentReader file(dir, "house/scene.json");
     const json& root = file.Root();
     const json& g = file.Member(root, "grid", "");
     grid.size = file.Int(g, "size", "grid", 1, 10000);
@@ -273,7 +273,7 @@ WallLook HouseContent::LoadScene(const std::string& dir) {
 }
 
 void HouseContent::LoadConfigurations(const std::string& dir, const WallLook& look) {
-    const HouseContentJson file(dir, "configurations.json");
+    const General::ContentReader file(dir, "house/configurations.json");
     const json& list = file.Array(file.Root(), "configurations", "");
     if (list.size() != 4)
         file.Fail("configurations", "there must be 4 configurations");
