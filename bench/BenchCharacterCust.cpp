@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "game/GameTestSupport.h"
+
 #include "CharacterCust/CharacterCustScene.h"
 #include "CharacterCust/CharacterCustUtils.h"
 #include "CharacterCust/CharacterModelLibrary.h"
@@ -25,13 +27,9 @@ namespace G = Korvani::General;
 std::unique_ptr<Engine::Runtime> Prepared() {
     auto rt = std::make_unique<Engine::Runtime>();
     rt->SetStore(std::make_unique<Engine::MemoryStore>());
-    if (!G::GameParams::gameParams) {
-        auto catalogue = std::make_shared<G::GameParamsContainer>();
-        catalogue->Initialize();
-        G::GameParams::gameParams = catalogue;
-    }
+    KorvaniTest::Publish();
     CC::CharacterCustUtils::Initialize();
-    CC::CharacterModelLibrary::Shared();
+    KorvaniTest::Models();
     rt->scenes.Register("CharacterCust", &CC::BuildCharacterCustScene);
     rt->scenes.Register("Empty", [](Engine::Scene&) {});
     return rt;
@@ -59,8 +57,8 @@ BENCHMARK(BM_CharacterKitLoad)->Unit(benchmark::kMillisecond);
 void BM_CreateCharacter(benchmark::State& state) {
     auto rt = Prepared();
     rt->scenes.LoadNow("Empty");
-    const auto& model = CC::CharacterModelLibrary::Shared().Template(
-        G::GameParams::gameParams->malesTemplates.at(0));
+    const auto& model =
+        KorvaniTest::Models().Template(G::GameParams::gameParams->malesTemplates.at(0));
     const auto numbers = CC::CharacterCustUtils::GetCustItemNumbers(model);
     G::GameData::characterCust = {G::Gender::Male, 0, {numbers.begin(), numbers.end()}};
     for (auto _ : state) {

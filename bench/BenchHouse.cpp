@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "game/GameTestSupport.h"
+
 #include "CharacterCust/CharacterCustData.h"
 #include "CharacterCust/CharacterCustUtils.h"
 #include "General/GameData.h"
@@ -28,12 +30,8 @@ constexpr double kFrame = 1.0 / 60.0;
 std::unique_ptr<Engine::Runtime> Prepared(const std::string& layout) {
     auto rt = std::make_unique<Engine::Runtime>();
     rt->SetStore(std::make_unique<Engine::MemoryStore>());
-    if (!G::GameParams::gameParams) {
-        auto catalogue = std::make_shared<G::GameParamsContainer>();
-        catalogue->Initialize();
-        G::GameParams::gameParams = catalogue;
-        Korvani::CharacterCust::CharacterCustUtils::Initialize();
-    }
+    KorvaniTest::Publish();
+    Korvani::CharacterCust::CharacterCustUtils::Initialize();
     G::GameState state;
     state.money = 350;
     state.playerHouse = layout.empty() ? G::GameParams::gameParams->GetNPCHouse3() : layout;
@@ -43,7 +41,9 @@ std::unique_ptr<Engine::Runtime> Prepared(const std::string& layout) {
     state.currentCar = G::GameParams::gameParams->cars.at(1);
     G::GameData::Assign(std::move(state));
     G::SceneParams::ResetForLoadedGame();
-    rt->scenes.Register("House", &Korvani::House::BuildHouseScene);
+    rt->scenes.Register("House", [](Engine::Scene& scene) {
+        Korvani::House::BuildHouseScene(scene, *KorvaniTest::Content()->house);
+    });
     rt->scenes.Register("City", [](Engine::Scene&) {});
     return rt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "General/ContentPaths.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
@@ -21,7 +22,7 @@ namespace G = Korvani::General;
 inline const G::GameParamsContainer& Catalogue() {
     static const auto catalogue = [] {
         auto c = std::make_shared<G::GameParamsContainer>();
-        c->Initialize();
+        c->Initialize(G::ContentDir());
         G::GameParams::gameParams = c;
         return c;
     }();

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "General/ContentPaths.h"
+#include "General/GameContent.h"
 #include "General/GameScenes.h"
 #include "engine/Random.h"
 #include "engine/SqliteStore.h"
@@ -19,7 +21,8 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
     runtime_.SetStore(std::make_unique<Engine::SqliteStore>(dataDir));
     Engine::Random::Shared().Seed(SeedFor(options));
-    Korvani::RegisterGameScenes(runtime_.scenes);
+    content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
+    Korvani::RegisterGameScenes(runtime_.scenes, content_);
 }
 
 std::uint64_t GameSession::SeedFor(const AppOptions& options) {

@@ -5,15 +5,20 @@
 #include "app/AppOptions.h"
 #include "engine/Runtime.h"
 
+namespace Korvani::General {
+class GameContent;
+}
+
 namespace App {
 
-// The running game: the engine runtime with the saved-game store, the seeded random source and
-// the game's scenes, started at the main menu.
+// The running game: the engine runtime with the saved-game store, the seeded random source, the
+// game's content and its scenes, started at the main menu.
 class GameSession {
   public:
     GameSession(const AppOptions& options, const std::string& dataDir);
 
     Engine::Runtime& Runtime() { return runtime_; }
+    const Korvani::General::GameContent& Content() const { return *content_; }
     // Builds the main menu (throws when its builder fails).
     void StartAtMainMenu();
 
@@ -21,6 +26,7 @@ class GameSession {
     static std::uint64_t SeedFor(const AppOptions& options);
 
     Engine::Runtime runtime_;
+    std::shared_ptr<const Korvani::General::GameContent> content_;
 };
 
 }  // namespace App

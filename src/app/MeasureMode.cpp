@@ -7,10 +7,10 @@
 
 #include "CharacterCust/CharacterCustUtils.h"
 #include "CharacterCust/CharacterModelLibrary.h"
+#include "General/GameContent.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
-#include "General/MainMenuMgr.h"
 #include "General/SceneParams.h"
 #include "app/AppOptions.h"
 #include "app/DataDirectory.h"
@@ -52,11 +52,13 @@ std::string Ms(double ms) {
 
 // What the main menu does before any other scene can start: the catalogue and the
 // customisation categories (a first start publishes them only after the privacy acceptance).
-std::string PublishCatalogue(GameSession&) {
+std::string PublishCatalogue(GameSession& session) {
     using Korvani::General::GameParams;
+    if (!session.Content().Ok())
+        return session.Content().problem;
     if (!GameParams::gameParams) {
         auto catalogue = std::make_shared<Korvani::General::GameParamsContainer>();
-        catalogue->Initialize();
+        catalogue->Initialize(session.Content());
         GameParams::gameParams = catalogue;
     }
     Korvani::CharacterCust::CharacterCustUtils::Initialize();
@@ -70,10 +72,11 @@ std::string PrepareNewCharacter(GameSession& session) {
 
 // A new game in memory, as confirming a new character makes one, without touching the store.
 std::string PrepareNewGame(GameSession& session) {
-    PublishCatalogue(session);
+    if (std::string why = PublishCatalogue(session); !why.empty())
+        return why;
     // The first male template with the items it arrives wearing, as a player who confirms at once.
     const auto& catalogue = *Korvani::General::GameParams::gameParams;
-    const auto& library = Korvani::CharacterCust::CharacterModelLibrary::Shared();
+    const auto& library = *catalogue.characterModels;
     Korvani::CharacterCust::CharacterCustData look;
     look.itemsNumbers = Korvani::CharacterCust::CharacterCustUtils::GetCustItemNumbers(
         library.Template(catalogue.malesTemplates.at(0)));
@@ -125,7 +128,7 @@ std::string MeasureMode::TimeSceneSetUp(GameSession& session, const SceneProbe& 
     const double ms = MsSince(start);
     if (runtime.scenes.HasPendingLoad() || runtime.scenes.ActiveName() != probe.scene) {
         // A scene that cannot start sends the player to the main menu with the reason.
-        const std::string reason = Korvani::General::MainMenuMgr::pendingMessage;
+        const std::string reason = Korvani::General::SceneParams::mainMenu.pendingMessage;
         return reason.empty() ? "refused to start" : "refused to start: " + reason;
     }
     return Ms(ms);

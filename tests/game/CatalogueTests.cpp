@@ -228,9 +228,9 @@ TEST(Catalogue, CarsAndEditorValues) {
 
 TEST(Catalogue, EveryInitializeBuildsNewObjects) {
     G::GameParamsContainer a;
-    a.Initialize();
+    a.Initialize(*KorvaniTest::Content());
     const auto oldNPC = a.NPCs[3];
-    a.Initialize();
+    a.Initialize(*KorvaniTest::Content());
     EXPECT_NE(a.NPCs[3].get(), oldNPC.get());
     EXPECT_EQ(a.IndexOf(oldNPC.get()), -1);
     EXPECT_EQ(oldNPC->name, "Elijah");  // the old one is still alive for whoever holds it
@@ -259,7 +259,8 @@ class BrokenContent : public ::testing::Test {
     }
     std::string Failure() {
         G::GameParamsContainer c;
-        c.Initialize();  // a good one first: a failure must leave it as it was
+        c.Initialize(
+            *KorvaniTest::Content());  // a good one first: a failure must leave it as it was
         const auto before = c.NPCs;
         try {
             c.Initialize(dir_.string());

@@ -2,8 +2,12 @@
 // Shared by the game tests, the benchmarks and the fuzz targets: a published catalogue read from
 // content/, a clean GameData, and a rich state that uses every encoding.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "CharacterCust/CharacterModelLibrary.h"
+#include "General/ContentPaths.h"
+#include "General/GameContent.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
@@ -18,11 +22,26 @@ namespace KorvaniTest {
 
 namespace G = Korvani::General;
 
-// Initialised once per process (content/ is read once), published in GameParams.
+// The game's content, read once per process.
+inline std::shared_ptr<const G::GameContent> Content() {
+    static const auto content = [] {
+        auto c = G::GameContent::Load(G::ContentDir());
+        if (!c->Ok())
+            throw std::runtime_error(c->problem);
+        return c;
+    }();
+    return content;
+}
+
+inline const Korvani::CharacterCust::CharacterModelLibrary& Models() {
+    return *Content()->characters;
+}
+
+// Initialised once per process, published in GameParams.
 inline std::shared_ptr<G::GameParamsContainer> SharedCatalogue() {
     static const auto catalogue = [] {
         auto c = std::make_shared<G::GameParamsContainer>();
-        c->Initialize();
+        c->Initialize(*Content());
         return c;
     }();
     return catalogue;

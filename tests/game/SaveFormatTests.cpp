@@ -247,7 +247,7 @@ TEST_F(SaveFormatTest, NewCatalogueGivesNewReferencesAndStaleOnesAreNotSaved) {
     KorvaniTest::MakeRichState(0);
     GameData::Save(store);
     auto fresh = std::make_shared<G::GameParamsContainer>();
-    fresh->Initialize();
+    fresh->Initialize(*KorvaniTest::Content());
     G::GameParams::gameParams = fresh;
     EXPECT_THROW(GameData::Save(store), std::logic_error);  // references into the old catalogue
     GameData::Initialize(store);

@@ -100,13 +100,12 @@ class CustScene : public CharacterTest::RuntimeFixture {
         return CharacterCustUtils::GetCustCategory(label);
     }
     std::vector<int> TemplateDefaults(const std::string& id) const {
-        return CharacterCustUtils::GetCustItemNumbers(
-            CC::CharacterModelLibrary::Shared().Template(id));
+        return CharacterCustUtils::GetCustItemNumbers(KorvaniTest::Models().Template(id));
     }
     std::vector<std::string> Models() const {
         std::vector<std::string> names;
         for (const auto& root : rt.scenes.Active()->Roots()) {
-            if (CC::CharacterModelLibrary::Shared().Has(root->name))
+            if (KorvaniTest::Models().Has(root->name))
                 names.push_back(root->name);
         }
         return names;

@@ -25,7 +25,7 @@ using CC::CharacterCustUtils;
 class KitContent : public ::testing::Test {
   protected:
     void SetUp() override { CharacterCustUtils::Initialize(); }
-    const CC::CharacterModelLibrary& library_ = CC::CharacterModelLibrary::Shared();
+    const CC::CharacterModelLibrary& library_ = KorvaniTest::Models();
 };
 
 // What a player sees of a figure: its shown parts' shapes, places and colours.

@@ -40,12 +40,11 @@ class CreateCharacter : public CharacterTest::RuntimeFixture {
 TEST_F(CreateCharacter, BuildsTheStoredTemplateWearingTheStoredItemsTurnedAWholeHeading) {
     const std::string id = catalogue_.femalesTemplates.at(1);
     std::vector<int> numbers =
-        CharacterCustUtils::GetCustItemNumbers(CC::CharacterModelLibrary::Shared().Template(id));
+        CharacterCustUtils::GetCustItemNumbers(KorvaniTest::Models().Template(id));
     numbers.front() = 2;
     numbers.back() = CharacterCustUtils::GetNumberOfItems(
-        CC::CharacterModelLibrary::Shared().Template(id),
-        CharacterCustUtils::GetCustCategories(CC::CharacterModelLibrary::Shared().Template(id))
-            .back());
+        KorvaniTest::Models().Template(id),
+        CharacterCustUtils::GetCustCategories(KorvaniTest::Models().Template(id)).back());
     G::GameData::characterCust = {G::Gender::Female, 1, {numbers.begin(), numbers.end()}};
 
     Engine::GameObject& figure = G::GeneralUtils::CreateCharacter();
@@ -57,10 +56,9 @@ TEST_F(CreateCharacter, BuildsTheStoredTemplateWearingTheStoredItemsTurnedAWhole
 }
 
 TEST_F(CreateCharacter, ADamagedLookIsASaveErrorOfPlayerCharacterAndMakesNothing) {
-    const std::size_t categories =
-        CharacterCustUtils::GetCustCategories(
-            CC::CharacterModelLibrary::Shared().Template(catalogue_.malesTemplates[0]))
-            .size();
+    const std::size_t categories = CharacterCustUtils::GetCustCategories(
+                                       KorvaniTest::Models().Template(catalogue_.malesTemplates[0]))
+                                       .size();
     const CC::CharacterCustData looks[] = {
         {G::Gender::Male, static_cast<std::int32_t>(catalogue_.malesTemplates.size()),
          std::vector<std::int32_t>(categories, 1)},

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/FigureAnimator.h"
 #include "engine/Rig.h"
+#include "game/GameTestSupport.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class FigurePoses : public ::testing::Test {
   protected:
     FigurePoses() : figure_(Engine::GameObject::CreateDetached("figure")) {
         // a copy of a real figure's components, outside any scene
-        const auto& tpl = CC::CharacterModelLibrary::Shared().Template("male_0");
+        const auto& tpl = KorvaniTest::Models().Template("male_0");
         for (const auto& c : tpl.Components()) {
             if (auto* rig = dynamic_cast<const Engine::Rig*>(c.get()))
                 figure_->AddComponent<Engine::Rig>(*rig);

@@ -29,7 +29,9 @@ class HouseSceneFixture : public ::testing::Test {
         auto store = std::make_unique<Engine::MemoryStore>();
         store_ = store.get();
         rt_.SetStore(std::move(store));
-        rt_.scenes.Register("House", &Korvani::House::BuildHouseScene);
+        rt_.scenes.Register("House", [](Engine::Scene& scene) {
+            Korvani::House::BuildHouseScene(scene, *KorvaniTest::Content()->house);
+        });
         rt_.scenes.Register("City", [](Engine::Scene&) {});
         rt_.scenes.Register("MainMenu", [](Engine::Scene&) {});
     }

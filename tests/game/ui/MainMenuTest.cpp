@@ -48,11 +48,11 @@ class MainMenuTest : public ::testing::Test {
         auto memory = std::make_unique<Engine::MemoryStore>();
         store = memory.get();
         rt.SetStore(std::move(memory));
-        Korvani::RegisterGameScenes(rt.scenes);
+        Korvani::RegisterGameScenes(rt.scenes, KorvaniTest::Content());
         rt.scenes.Register("House", [](Engine::Scene&) {});
         rt.scenes.Register("CharacterCust", [](Engine::Scene&) {});
         G::GameParams::gameParams = nullptr;
-        MainMenuMgr::pendingMessage.clear();
+        G::SceneParams::mainMenu.pendingMessage.clear();
     }
     void TearDown() override { G::GameParams::gameParams = nullptr; }
 
@@ -217,7 +217,7 @@ TEST_F(MainMenuTest, ScenesOfAGameOpenTheMainMenuWithoutACatalogue) {
         driver.Frames();
         EXPECT_EQ(Scene(), "MainMenu");
     }
-    Korvani::RegisterGameScenes(rt.scenes);  // the real house scene
+    Korvani::RegisterGameScenes(rt.scenes, KorvaniTest::Content());  // the real house scene
     G::GameParams::gameParams = nullptr;
     rt.scenes.LoadNow("House");
     driver.Frames();
@@ -235,7 +235,7 @@ TEST_F(MainMenuTest, ASceneThatFailsToStartLeadsBackToTheMainMenuWithAMessage) {
     EXPECT_EQ(Scene(), "MainMenu");
     ASSERT_EQ(driver.Windows().size(), 1u);
     EXPECT_NE(driver.TopTexts()[0].find("no floor"), std::string::npos);
-    EXPECT_TRUE(MainMenuMgr::pendingMessage.empty());
+    EXPECT_TRUE(G::SceneParams::mainMenu.pendingMessage.empty());
     EXPECT_EQ(rt.ErrorCount(), 0);  // a damaged save is no programming error
 }
 

@@ -26,16 +26,6 @@ CharacterModelLibrary::CharacterModelLibrary(CharacterKit kit) : kit_(std::move(
     }
 }
 
-CharacterModelLibrary& CharacterModelLibrary::Shared() {
-    static std::unique_ptr<CharacterModelLibrary> shared;
-    if (!shared) {
-        auto library = std::make_unique<CharacterModelLibrary>(Load(General::ContentDir()));
-        library->RegisterPortraits(Engine::PictureLibrary::Shared());
-        shared = std::move(library);
-    }
-    return *shared;
-}
-
 CharacterModelLibrary CharacterModelLibrary::Load(const std::string& contentDir) {
     return CharacterModelLibrary(CharacterKitLoader::Load(contentDir));
 }

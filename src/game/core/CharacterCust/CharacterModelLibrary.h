@@ -24,10 +24,6 @@ class CharacterModelLibrary {
     CharacterModelLibrary(const CharacterModelLibrary&) = delete;
     CharacterModelLibrary& operator=(const CharacterModelLibrary&) = delete;
 
-    // The game's library, read from the content folder on first use; it also registers a
-    // portrait of every townsperson in Engine::PictureLibrary::Shared() (id = model id).
-    // Throws General::ContentError when the content is faulty (and tries again next time).
-    static CharacterModelLibrary& Shared();
     // A library read from contentDir/characters.
     static CharacterModelLibrary Load(const std::string& contentDir);
 

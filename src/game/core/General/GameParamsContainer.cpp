@@ -5,9 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CharacterCust/CharacterModelLibrary.h"
 #include "General/ContentError.h"
 #include "General/ContentReader.h"
-#include "General/ContentPaths.h"
+#include "General/GameContent.h"
 #include "General/GeneralUtils.h"
 
 namespace Korvani::General {
@@ -15,7 +16,6 @@ namespace Korvani::General {
 namespace {
 
 using nlohmann::json;
-
 
 constexpr std::int32_t kMaxPrice = 1'000'000;
 
@@ -75,13 +75,37 @@ std::string LayoutText(const ContentReader& file, const std::string& key) {
     return text;
 }
 
-}  // namespace
-
-void GameParamsContainer::Initialize() {
-    Initialize(ContentDir());
+// Every template and townsperson the catalogue names is a model of the kit, of the right gender.
+void CheckModels(const GameParamsContainer& catalogue,
+                 const CharacterCust::CharacterModelLibrary& models) {
+    const auto check = [&](const std::vector<std::string>& ids, const std::string& list,
+                           const Gender* gender) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (!models.Has(ids[i])) {
+                throw ContentError("content/catalogue.json", ContentReader::Entry(list, i),
+                                   "\"" + ids[i] + "\" is not a model of content/characters");
+            }
+            if (gender != nullptr && models.Model(ids[i]).gender != *gender) {
+                throw ContentError("content/catalogue.json", ContentReader::Entry(list, i),
+                                   "\"" + ids[i] + "\" is a model of the other gender");
+            }
+        }
+    };
+    const Gender male = Gender::Male, female = Gender::Female;
+    check(catalogue.malesTemplates, "malesTemplates", &male);
+    check(catalogue.femalesTemplates, "femalesTemplates", &female);
+    check(catalogue.NPCsPrefabs, "npcs", nullptr);
 }
 
-void GameParamsContainer::Initialize(const std::string& contentDir) {
+}  // namespace
+
+void GameParamsContainer::Initialize(const GameContent& content) {
+    Initialize(content.dir, content.characters);
+}
+
+void GameParamsContainer::Initialize(
+    const std::string& contentDir,
+    std::shared_ptr<const CharacterCust::CharacterModelLibrary> models) {
     // Everything is built aside and swapped in at the end, so a failure leaves *this unchanged.
     GameParamsContainer next;
 
@@ -102,7 +126,8 @@ void GameParamsContainer::Initialize(const std::string& contentDir) {
         }
         std::set<std::string> seen;
         for (std::size_t i = 0; i < people.size(); ++i) {
-            const std::string name = file.String(people[i], "name", ContentReader::Entry("npcs", i));
+            const std::string name =
+                file.String(people[i], "name", ContentReader::Entry("npcs", i));
             const std::string entry = ContentReader::Entry("npcs", i, name);
             if (!seen.insert(name).second) {
                 file.Fail(entry, "the name is used twice");
@@ -111,6 +136,10 @@ void GameParamsContainer::Initialize(const std::string& contentDir) {
             next.NPCsPrefabs.push_back(file.String(people[i], "model", entry));
         }
     }
+    if (models) {
+        CheckModels(next, *models);
+    }
+    next.characterModels = std::move(models);
     {
         const ContentReader file(contentDir, "houses.json");
         next.playerInitialHouse_ = LayoutText(file, "playerInitialHouse");

@@ -14,7 +14,13 @@
 #include "General/Recipe.h"
 #include "General/RomanceObjective.h"
 
+namespace Korvani::CharacterCust {
+class CharacterModelLibrary;
+}
+
 namespace Korvani::General {
+
+class GameContent;
 
 // The fixed content of the game. Editor data comes from content/*.json; the rest is
 // built in code. The order of every table is part of the save format. Each Initialize builds new
@@ -38,6 +44,8 @@ class GameParamsContainer {
     std::vector<std::string> femalesTemplates;  // character model ids
     std::vector<std::string> NPCsPrefabs;       // one character model id per townsperson
     std::vector<std::string> NPCsNames;         // one name per townsperson
+    // The models the three id lists above name.
+    std::shared_ptr<const CharacterCust::CharacterModelLibrary> characterModels;
     CarPool carPool;
 
     // built
@@ -49,10 +57,12 @@ class GameParamsContainer {
     std::vector<std::shared_ptr<const GameObjective>> gameObjectives;
     std::vector<std::shared_ptr<const Car>> cars;
 
-    // Reads ContentDir(); throws ContentError naming file, entry and fault. On failure the
-    // container is left as it was.
-    void Initialize();
-    void Initialize(const std::string& contentDir);
+    // Reads the catalogue files of the game's content and takes its character models; throws
+    // ContentError naming file, entry and fault. On failure the container is left as it was.
+    void Initialize(const GameContent& content);
+    // The same from a content folder; with `models`, every model id must name one of them.
+    void Initialize(const std::string& contentDir,
+                    std::shared_ptr<const CharacterCust::CharacterModelLibrary> models = nullptr);
 
     std::vector<std::shared_ptr<const FoodArticle>> GetArticlesOfSimpleFood() const;
     std::vector<std::shared_ptr<const FoodArticle>> GetArticlesOfProductValue() const;

@@ -31,7 +31,10 @@ Engine::GameObject& GeneralUtils::CreateCharacter() {
                                   " is not one of the " + std::to_string(templates.size()) +
                                   (male ? " male" : " female") + " templates");
     }
-    const auto& library = CharacterCust::CharacterModelLibrary::Shared();
+    if (!GameParams::gameParams->characterModels) {
+        throw std::logic_error("CreateCharacter: the catalogue has no character models");
+    }
+    const auto& library = *GameParams::gameParams->characterModels;
     const Engine::GameObject& model =
         library.Template(templates[static_cast<std::size_t>(look.indexTemplate)]);
     const std::size_t categories =

@@ -6,6 +6,7 @@ CharacterCustParams SceneParams::characterCust;
 HouseParams SceneParams::house;
 AllScenesParams SceneParams::allScenes;
 CityParams SceneParams::city;
+MainMenuParams SceneParams::mainMenu;
 
 void SceneParams::ResetForLoadedGame() {
     house = HouseParams{};

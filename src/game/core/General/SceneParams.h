@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "General/Gender.h"
@@ -35,6 +36,12 @@ struct CityParams {
     std::vector<std::shared_ptr<const NPC>> guests;  // riding with the player during an event
 };
 
+struct MainMenuParams {
+    // A message the main menu shows the next time it starts (a place that could not open);
+    // emptied once shown.
+    std::string pendingMessage;
+};
+
 // What one scene hands to the next. Lives for the whole run.
 class SceneParams {
   public:
@@ -42,6 +49,7 @@ class SceneParams {
     static HouseParams house;
     static AllScenesParams allScenes;
     static CityParams city;
+    static MainMenuParams mainMenu;
 
     // What Continue and a new game set: idHouse -1, no running or failed event,
     // sleptOrWorkedOrDied true.

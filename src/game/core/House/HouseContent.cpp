@@ -4,8 +4,8 @@
 #include <set>
 
 #include "General/ContentPaths.h"
-#include "House/BathtubBehaviour.h"
 #include "General/ContentReader.h"
+#include "House/BathtubBehaviour.h"
 #include "House/SitArticleBehaviour.h"
 #include "HouseBuilding/HouseArticlePool.h"
 #include "HouseRepresentation/FloorMatPool.h"
@@ -32,7 +32,8 @@ std::string Entry(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
-Engine::MeshPart ReadPart(const General::ContentReader& file, const json& p, const std::string& entry) {
+Engine::MeshPart ReadPart(const General::ContentReader& file, const json& p,
+                          const std::string& entry) {
     Engine::MeshPart part;
     part.shape = file.Shape(p, "shape", entry);
     part.center = file.Vec3(p, "center", entry);
@@ -94,15 +95,6 @@ HouseContent HouseContent::Load(const std::string& contentDir) {
     content.LoadFloors(contentDir);
     content.LoadFurniture(contentDir);
     content.LoadConfigurations(contentDir, look);
-    return content;
-}
-
-const HouseContent& HouseContent::Shared() {
-    static const HouseContent content = [] {
-        HouseContent loaded = Load(General::ContentDir());
-        loaded.RegisterPictures();
-        return loaded;
-    }();
     return content;
 }
 

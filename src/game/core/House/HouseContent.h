@@ -39,8 +39,6 @@ class HouseContent {
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
 
     static HouseContent Load(const std::string& contentDir);
-    // Loaded once from General::ContentDir(); the content never changes while the game runs.
-    static const HouseContent& Shared();
 
     // Thumbnails "furniture:<id>" and "floor:<id>" in Engine::PictureLibrary::Shared().
     void RegisterPictures() const;

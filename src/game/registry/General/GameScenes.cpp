@@ -6,9 +6,11 @@
 #include "CharacterCust/CharacterCustScene.h"
 #include "General/ChooseGenderMgr.h"
 #include "General/ContentError.h"
+#include "General/GameContent.h"
 #include "General/GameParams.h"
 #include "General/MainMenuMgr.h"
 #include "General/SaveFormatError.h"
+#include "General/SceneParams.h"
 #include "House/HouseScene.h"
 #include "UI/MenuTownBackdrop.h"
 #include "UI/SceneCanvas.h"
@@ -56,9 +58,9 @@ bool CatalogueOrMainMenu() {
     return false;
 }
 
-void BuildHouse(Engine::Scene& scene) {
+void BuildHouse(Engine::Scene& scene, const General::GameContent& content) {
     if (CatalogueOrMainMenu())
-        House::BuildHouseScene(scene);
+        House::BuildHouseScene(scene, *content.house);
 }
 
 void BuildCity(Engine::Scene& scene) {
@@ -102,18 +104,24 @@ void OnLoadError(const std::string& name, std::exception_ptr error) {
         rt.ReportError("starting scene " + name, error);
     if (name == "MainMenu")
         return;  // nowhere safer to go; the error is reported
-    General::MainMenuMgr::pendingMessage =
+    General::SceneParams::mainMenu.pendingMessage =
         "Sorry, this place could not be opened (" + what + "). You are back at the main menu.";
     OpenMainMenu();
 }
 
 }  // namespace
 
-void RegisterGameScenes(Engine::SceneManager& scenes) {
-    scenes.Register("MainMenu", &General::MainMenuMgr::BuildScene);
+void RegisterGameScenes(Engine::SceneManager& scenes,
+                        std::shared_ptr<const General::GameContent> content) {
+    if (!content) {
+        throw std::invalid_argument("RegisterGameScenes: no content");
+    }
+    scenes.Register("MainMenu", [content](Engine::Scene& scene) {
+        General::MainMenuMgr::BuildScene(scene, content);
+    });
     scenes.Register("Gender", &General::ChooseGenderMgr::BuildScene);
     scenes.Register("CharacterCust", &CharacterCust::BuildCharacterCustScene);
-    scenes.Register("House", &BuildHouse);
+    scenes.Register("House", [content](Engine::Scene& scene) { BuildHouse(scene, *content); });
     scenes.Register("City", &BuildCity);
     scenes.Register("HouseBuilding", &BuildHouseBuilding);
     scenes.onLoadError = &OnLoadError;

@@ -1,5 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "engine/SceneManager.h"
+
+namespace Korvani::General {
+class GameContent;
+}
 
 namespace Korvani {
 
@@ -7,6 +13,8 @@ namespace Korvani {
 // "HouseBuilding"), makes a scene that fails to start lead back to the main menu with a message
 // instead of leaving the player on an empty screen. The app calls it once, before loading
 // "MainMenu".
-void RegisterGameScenes(Engine::SceneManager& scenes);
+// Every scene reads its content from `content` (a test may hand in a fixture).
+void RegisterGameScenes(Engine::SceneManager& scenes,
+                        std::shared_ptr<const General::GameContent> content);
 
 }  // namespace Korvani

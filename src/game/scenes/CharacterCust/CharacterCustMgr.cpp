@@ -104,7 +104,7 @@ void CharacterCustMgr::ShowTemplate() {
     templateGO = model.GetRef();
     const std::string& id = templates[static_cast<std::size_t>(indexTemplateSelected)];
     if (templateName)
-        templateName->text = CharacterModelLibrary::Shared().Model(id).name;
+        templateName->text = Models().Model(id).name;
     if (templateCount) {
         templateCount->text =
             std::to_string(indexTemplateSelected + 1) + " / " + std::to_string(templates.size());
@@ -345,9 +345,16 @@ void CharacterCustMgr::ConfirmClothingStore() {
 
 // --- Helpers --------------------------------------------------------------------------------
 
+const CharacterModelLibrary& CharacterCustMgr::Models() const {
+    const auto* catalogue = General::GameParams::gameParams.get();
+    if (catalogue == nullptr || !catalogue->characterModels)
+        throw std::logic_error("CharacterCustMgr: no catalogue with character models");
+    return *catalogue->characterModels;
+}
+
 Engine::GameObject& CharacterCustMgr::CloneTemplateAt(const Engine::ObjectRef& reference) {
     const std::string& id = templates.at(static_cast<std::size_t>(indexTemplateSelected));
-    Engine::GameObject& model = CharacterModelLibrary::Shared().Instantiate(id, nullptr);
+    Engine::GameObject& model = Models().Instantiate(id, nullptr);
     model.AddComponent<CustModelTurner>();
     MoveToReference(model, reference);
     return model;

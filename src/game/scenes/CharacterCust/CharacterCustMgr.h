@@ -14,6 +14,7 @@ class UIWindowsManager;
 
 namespace Korvani::CharacterCust {
 
+class CharacterModelLibrary;
 class CustCameraRig;
 
 // The controller of the "CharacterCust" scene (object "CharacterCustMgr"): the template chooser,
@@ -57,6 +58,7 @@ class CharacterCustMgr : public Engine::ComponentOf<CharacterCustMgr> {
     void Start() override;
 
   private:
+    const CharacterModelLibrary& Models() const;
     void SetUpMode();
     void WireButtons();
     void ShowTemplate();

@@ -11,7 +11,6 @@
 namespace Korvani::CharacterCust {
 
 void BuildCharacterCustScene(Engine::Scene& scene) {
-    CharacterModelLibrary::Shared();  // content faults show now, not halfway through a press
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& controller = scene.CreateObject("CharacterCustMgr");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &controller);

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "CharacterCust/CharacterCustUtils.h"
 #include "General/ContentError.h"
+#include "General/GameContent.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
@@ -20,8 +21,6 @@
 #include "engine/WebAddress.h"
 
 namespace Korvani::General {
-
-std::string MainMenuMgr::pendingMessage;
 
 namespace {
 constexpr const char* kPrivacyAccepted = "PrivacyAccepted";
@@ -78,9 +77,10 @@ void MainMenuMgr::Start() {
     } else {
         AskForPrivacy();
     }
-    if (!pendingMessage.empty()) {
-        ShowMessage(pendingMessage);
-        pendingMessage.clear();
+    std::string& pending = SceneParams::mainMenu.pendingMessage;
+    if (!pending.empty()) {
+        ShowMessage(pending);
+        pending.clear();
     }
 }
 
@@ -155,7 +155,10 @@ bool MainMenuMgr::PublishCatalogue() {
         paramsContainer = std::make_shared<GameParamsContainer>();
     GameParams::gameParams = paramsContainer;
     try {
-        paramsContainer->Initialize();
+        if (!content || !content->Ok()) {
+            throw ContentError("content", "", content ? content->problem : "no content was given");
+        }
+        paramsContainer->Initialize(*content);
     } catch (const ContentError& e) {
         // A half-read catalogue must not look published to the other scenes.
         GameParams::gameParams = nullptr;
@@ -249,7 +252,7 @@ Engine::Button& MenuButton(Engine::GameObject& card, const char* name, const cha
 
 }  // namespace
 
-void MainMenuMgr::BuildScene(Engine::Scene& scene) {
+void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameContent> content) {
     UI::MenuTownBackdrop::Build(scene);
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& controller = scene.CreateObject("MainMenuMgr");
@@ -274,6 +277,7 @@ void MainMenuMgr::BuildScene(Engine::Scene& scene) {
     mgr.UIWindowsMan = Engine::RefTo(&windows);
     mgr.canvasGO = canvas.GetRef();
     mgr.paramsContainer = std::make_shared<GameParamsContainer>();
+    mgr.content = std::move(content);
 
     auto& version =
         W::Text(canvas, "Version", std::string("v") + BuildConfig::kVersion, 28,

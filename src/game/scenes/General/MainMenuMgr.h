@@ -20,6 +20,7 @@ class UIWindowsManager;
 
 namespace Korvani::General {
 
+class GameContent;
 class GameParamsContainer;
 
 // The controller of the "MainMenu" scene, the program's entry point: asks once per installation
@@ -28,6 +29,7 @@ class GameParamsContainer;
 class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
   public:
     std::shared_ptr<GameParamsContainer> paramsContainer;
+    std::shared_ptr<const GameContent> content;  // what the catalogue is read from
     Engine::Ref<Engine::Button> newGameButton;
     Engine::Ref<Engine::Button> continueGameButton;
     Engine::Ref<Engine::Button> rateButton;
@@ -36,10 +38,6 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
 
     // Opens the privacy and store pages; tests replace it to see what would be opened.
     std::function<bool(const std::string& address)> openAddress;
-
-    // A message the main menu shows the next time it starts (a scene that could not start);
-    // emptied once shown.
-    static std::string pendingMessage;
 
     static constexpr const char* kPrivacyText =
         "Before playing this game, you must read and accept our privacy policy";
@@ -60,8 +58,8 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
     static std::string StoreAddress();
 
     // Builds the "MainMenu" scene: the town backdrop, the title, the three buttons, the window
-    // factory and this controller (object "MainMenuMgr").
-    static void BuildScene(Engine::Scene& scene);
+    // factory and this controller (object "MainMenuMgr"), reading the catalogue from `content`.
+    static void BuildScene(Engine::Scene& scene, std::shared_ptr<const GameContent> content);
 
   private:
     Engine::KeyValueStore& Store() const;

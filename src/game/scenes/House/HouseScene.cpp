@@ -65,8 +65,7 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
 
 }  // namespace
 
-void BuildHouseScene(Engine::Scene& scene) {
-    const HouseContent& content = HouseContent::Shared();
+void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& managerObject = scene.CreateObject("House Manager");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);
