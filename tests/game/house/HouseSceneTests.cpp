@@ -42,17 +42,17 @@ TEST_F(HouseSceneTest, ActionsRunOneAtATimeInQueueOrder) {
     }
     Run(0.1);
     EXPECT_EQ(started, std::vector<int>{0});
-    EXPECT_EQ(m.actionsIcons.size(), 2u);  // the waiting ones
+    EXPECT_EQ(m.actionQueue.actionsIcons.size(), 2u);  // the waiting ones
     for (int i = 1; i < 3; ++i) {
         m.ActionEnded();
         Run(0.1);
         EXPECT_EQ(started.back(), i);
-        EXPECT_EQ(m.actionsNames.front(), "Action " + std::to_string(i));
-        EXPECT_EQ(m.actionsIcons.size(), 2u - i);
+        EXPECT_EQ(m.actionQueue.actionsNames.front(), "Action " + std::to_string(i));
+        EXPECT_EQ(m.actionQueue.actionsIcons.size(), 2u - i);
     }
-    EXPECT_NE(m.actionNameUI.Get(), nullptr);
+    EXPECT_NE(m.actionQueue.actionNameUI.Get(), nullptr);
     m.ActionEnded();
-    EXPECT_TRUE(m.actionsList.empty());
+    EXPECT_TRUE(m.actionQueue.actionsList.empty());
 }
 
 TEST_F(HouseSceneTest, FrozenTimeStopsTheClockTheNeedsAndTimedActions) {
@@ -81,9 +81,9 @@ TEST_F(HouseSceneTest, WatchingTelevisionFromTheFacingSofaFillsEntertainment) {
     EXPECT_EQ(TopText(), "Television");
     ASSERT_TRUE(ui_.ClickLabelled("Watch"));
     Run(0.5);
-    EXPECT_EQ(Manager().actionsNames.front(), "Watching TV");
+    EXPECT_EQ(Manager().actionQueue.actionsNames.front(), "Watching TV");
     Run(8);
-    EXPECT_TRUE(Manager().actionsList.empty());
+    EXPECT_TRUE(Manager().actionQueue.actionsList.empty());
     EXPECT_GT(Needs().entertainment, 99.5f);
     EXPECT_TRUE(Manager().canClickOnFloor);
 }
@@ -199,7 +199,7 @@ TEST_F(HouseSceneTest, SittingRaisesSleepUpToAHundredUntilTheCancelButton) {
     ASSERT_NE(stand, nullptr);
     ui_.Click(*stand);
     EXPECT_FALSE(m.actionOccuring);
-    EXPECT_TRUE(m.actionsList.empty());
+    EXPECT_TRUE(m.actionQueue.actionsList.empty());
     EXPECT_TRUE(m.PlayerAgent()->enabled);
 }
 

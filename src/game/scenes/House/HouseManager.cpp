@@ -21,8 +21,6 @@
 #include "HouseRepresentation/HouseLayoutError.h"
 #include "HouseRepresentation/HouseRepUtils.h"
 #include "HouseRepresentation/HouseRepresenter.h"
-#include "UI/ActionIcon.h"
-#include "UI/ActionNameUI.h"
 #include "UI/ActionsListUI.h"
 #include "UI/FundamentalLevelsUI.h"
 #include "UI/UIWindowsManager.h"
@@ -114,10 +112,9 @@ void HouseManager::SetUp() {
 
     screenUI = UIWindowsMan->CreateUIScreen(Canvas()).GetRef();
     screenUI->SetActive(false);
-    actionsListUI = Engine::RefTo(&UIWindowsMan->CreateActionsListUI(Canvas()));
-    actionsList.clear();
-    actionsNames.clear();
-    actionsIcons.clear();
+    actionQueue.UIWindowsMan = UIWindowsMan;
+    actionQueue.canvasGO = canvasGO;
+    actionQueue.actionsListUI = Engine::RefTo(&UIWindowsMan->CreateActionsListUI(Canvas()));
 
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
     fundamentalLevelsMgr->Initialize(
@@ -233,43 +230,6 @@ void HouseManager::HandlePointer() {
 }
 
 // --- the action queue -----------------------------------------------------------------------
-
-void HouseManager::AddNewAction(Action action, const std::string& actionName,
-                                const std::string& actionIcon) {
-    actionsList.push_back(std::move(action));
-    actionsNames.push_back(actionName);
-    actionsIcons.push_back(
-        Engine::RefTo(&UIWindowsMan->CreateActionIcon(*actionsListUI, actionIcon)));
-    if (actionsList.size() == 1) {
-        StartFirstAction();
-    }
-}
-
-void HouseManager::StartFirstAction() {
-    if (!actionsIcons.empty()) {
-        if (UI::ActionIcon* icon = actionsIcons.front().Get())
-            Engine::Destroy(&icon->gameObject());
-        actionsIcons.erase(actionsIcons.begin());
-    }
-    actionNameUI = Engine::RefTo(&UIWindowsMan->CreateActionNameUI(Canvas(), actionsNames.front()));
-    // A copy: the action may end at once and start the next one.
-    Action first = actionsList.front();
-    first();
-}
-
-void HouseManager::ActionEnded() {
-    if (actionsList.empty()) {
-        return;
-    }
-    actionsList.erase(actionsList.begin());
-    actionsNames.erase(actionsNames.begin());
-    if (UI::ActionNameUI* banner = actionNameUI.Get())
-        Engine::Destroy(&banner->gameObject());
-    actionNameUI = {};
-    if (!actionsList.empty()) {
-        StartFirstAction();
-    }
-}
 
 Engine::Routine HouseManager::MovePlayerToPoint(Engine::Vec2 point, Action endAction) {
     Engine::NavAgent* agent = PlayerAgent();

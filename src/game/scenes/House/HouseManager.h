@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "General/ActionQueue.h"
 #include "House/HouseSceneValues.h"
 #include "HouseRepresentation/HouseArticle.h"
 #include "engine/GameObject.h"
@@ -25,11 +26,8 @@ namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
 }
 namespace Korvani::UI {
-class ActionIcon;
-class ActionNameUI;
-class ActionsListUI;
 class UIWindowsManager;
-}  // namespace Korvani::UI
+}
 
 namespace Korvani::House {
 
@@ -67,11 +65,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::ObjectRef playerGO;
     Engine::ObjectRef screenUI;
     Engine::Vec2 mouseDownPos;
-    Engine::Ref<UI::ActionsListUI> actionsListUI;
-    std::vector<Action> actionsList;  // entry 0 is the running action
-    std::vector<std::string> actionsNames;
-    Engine::Ref<UI::ActionNameUI> actionNameUI;
-    std::vector<Engine::Ref<UI::ActionIcon>> actionsIcons;  // of the waiting actions
+    // The player's actions, one at a time (the actions list UI, the queue, names, icons, banner).
+    General::ActionQueue actionQueue;
     bool canClickOnFloor = true;
     bool actionOccuring = false;
     Engine::RoutineHandle actionCor;
@@ -92,9 +87,10 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnBed();
 
     // --- the action queue ---------------------------------------------------------------------
-    void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon);
-    void StartFirstAction();
-    void ActionEnded();
+    void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
+        actionQueue.AddNewAction(std::move(action), actionName, actionIcon);
+    }
+    void ActionEnded() { actionQueue.ActionEnded(); }
     Engine::Routine MovePlayerToPoint(Engine::Vec2 point, Action endAction);
     Engine::Routine CountTimeForAction(int nSeconds, std::function<void(int)> eachSecondAction,
                                        Action endAction);

@@ -243,7 +243,7 @@ void HouseManager::RunTimedUse(const HouseArticlePtr& article, const TimedUse& u
         }
     }
     UI::ActionDetailsWithPB& details =
-        UIWindowsMan->CreateActionDetailsWithPB(*actionsListUI, use.icon);
+        UIWindowsMan->CreateActionDetailsWithPB(*actionQueue.actionsListUI, use.icon);
     Engine::ObjectRef detailsRef = details.gameObject().GetRef();
     auto arrive = [self, article, seat, use, detailsRef] {
         if (auto* m = self.Get())
@@ -365,7 +365,7 @@ void HouseManager::ClickedOnSitArticle(const HouseArticlePtr& article, const std
 
 void HouseManager::RunSitting(const HouseArticlePtr& seat) {
     UI::CancelableActionDetails& entry =
-        UIWindowsMan->CreateCancelableActionDetails(*actionsListUI, sitIcon, nullptr);
+        UIWindowsMan->CreateCancelableActionDetails(*actionQueue.actionsListUI, sitIcon, nullptr);
     if (entry.cancelButton)
         entry.cancelButton->gameObject().SetActive(false);
     Engine::Ref<UI::CancelableActionDetails> entryRef = Engine::RefTo(&entry);
