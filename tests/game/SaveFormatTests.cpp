@@ -317,10 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"FundamentalLevels", "100;100;nan;100;100;100"},
         Broken{"FundamentalLevels", "100;100;;100;100;100"}, Broken{"Inventory", ""},
         Broken{"Inventory", "Empty"}, Broken{"Inventory", "38"}, Broken{"Inventory", "-1"},
-        Broken{"Inventory", "1;;2"}, Broken{"Inventory", "1;2;"},
-        Broken{"Inventory", "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"},
-        Broken{"PlayerCharacter", ""}, Broken{"PlayerCharacter", "male;0"},
-        Broken{"PlayerCharacter", "other;0;1"}, Broken{"PlayerCharacter", "male;4;1"},
+        Broken{"Inventory", "1;;2"}, Broken{"Inventory", "1;2;"}, Broken{"PlayerCharacter", ""},
+        Broken{"PlayerCharacter", "male;0"}, Broken{"PlayerCharacter", "male;4;1"},
         Broken{"PlayerCharacter", "male;-1;1"}, Broken{"PlayerCharacter", "male;0;1_0"},
         Broken{"PlayerCharacter", "male;0;1__2"}, Broken{"PlayerCharacter", "male;0;1;2"},
         Broken{"Relations", ""}, Broken{"Relations", "50_0!0_not together!0"},
@@ -330,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"Relations", "5_0!0"}, Broken{"Relations", "5_0!0_x_y"},
         Broken{"Relations", "5_0!0_not together!101"}, Broken{"Relations", "5_0!0_not together"},
         Broken{"Relations", "5_0!0_together!10"}, Broken{"Relations", "5_0!0_together!10!4:13"},
-        Broken{"Relations", "5_0!0_maybe!10"},
+        Broken{"Relations", "5_0!0_maybe"},
         Broken{"Relations", "5_0!0_proposition!2&no params!1&3&2"},
         Broken{"Relations", "5_0!0_proposition!2&no params!1&3&2!6&700!3&no params"},
         Broken{"Relations", "5_0!0_proposition!2&no params!2&no params!6&700"},
@@ -356,6 +354,46 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"GameObjectivesAttained", "20"}, Broken{"GameObjectivesAttained", "3;3"},
         Broken{"GameObjectivesAttained", "-1"}, Broken{"CurrentCar", "-1"},
         Broken{"CurrentCar", "99"}));
+
+// Values the game never writes but has always read leniently: the save loads.
+TEST_F(SaveFormatTest, LenientReadingsLoad) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* writtenBack;  // what a save writes after loading it
+    } cases[] = {
+        {"Date", "5:10:30:99", "5:10:30"},
+        {"Date", "2000000:0:7", "2000000:0:7"},
+        {"Relations", "5_2!40_maybe!35", "5_2!40_not together!35"},
+        {"Relations", "5_2!40_together!35!4:13:27:1", "5_2!40_together!35!4:13:27"},
+        {"PlayerCharacter", "other;0;1_1_1_1_1_1_1_1_1_2", "male;0;1_1_1_1_1_1_1_1_1_2"},
+        {"Inventory", "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0",
+         "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Engine::MemoryStore store;
+        KorvaniTest::ResetGameData();
+        GameData::Save(store);
+        store.SetString(c.key, c.value);
+        ASSERT_NO_THROW(GameData::Initialize(store));
+        Engine::MemoryStore again;
+        GameData::Save(again);
+        EXPECT_EQ(again.GetString(c.key), c.writtenBack);
+    }
+}
+
+TEST_F(SaveFormatTest, AnInventoryOverCapacityTakesNothingNewUntilBelowIt) {
+    const auto& catalogue = KorvaniTest::Publish();
+    G::Inventory inventory;
+    inventory.articles.assign(static_cast<std::size_t>(catalogue.containerSize + 1),
+                              catalogue.foodArticles.at(0));
+    EXPECT_TRUE(inventory.IsFull(catalogue.containerSize));
+    inventory.articles.pop_back();
+    EXPECT_TRUE(inventory.IsFull(catalogue.containerSize));
+    inventory.articles.pop_back();
+    EXPECT_FALSE(inventory.IsFull(catalogue.containerSize));
+}
 
 TEST_F(SaveFormatTest, EveryGuestNeedsARelation) {
     Engine::MemoryStore store;

@@ -26,14 +26,8 @@ std::string CharacterCustData::ToString() const {
 CharacterCustData CharacterCustData::FromString(std::string_view text) {
     const auto pieces = SaveText::SplitExactly(text, ';', 3, "look");
     CharacterCustData data;
-    if (pieces[0] == "female") {
-        data.gender = General::Gender::Female;
-    } else if (pieces[0] == "male") {
-        data.gender = General::Gender::Male;
-    } else {
-        throw SaveFormatError(
-            "", "gender " + SaveText::Quote(pieces[0]) + " is neither \"male\" nor \"female\"");
-    }
+    // Female exactly for "female"; any other word reads as male.
+    data.gender = pieces[0] == "female" ? General::Gender::Female : General::Gender::Male;
     data.indexTemplate = SaveText::ParseIntIn(
         pieces[1], 0, std::numeric_limits<std::int32_t>::max(), "template index");
     if (!pieces[2].empty()) {

@@ -1,7 +1,9 @@
 #include "General/KVDate.h"
 
 #include <array>
+#include <limits>
 
+#include "General/SaveFormatError.h"
 #include "General/SaveText.h"
 
 namespace Korvani::General {
@@ -30,8 +32,12 @@ KVDate::KVDate(std::int32_t day_, std::int32_t hour_, std::int32_t minute_)
     : day(day_), hour(hour_), minute(minute_), dayOfWek(WeekdayOf(day_)) {}
 
 KVDate::KVDate(std::string_view str) {
-    const auto pieces = SaveText::SplitExactly(str, ':', 3, "date");
-    day = SaveText::ParseIntIn(pieces[0], 1, kMaxSavedDay, "day of date");
+    const auto pieces = SaveText::Split(str, ':');
+    if (pieces.size() < 3) {
+        throw SaveFormatError("", "a date is day:hour:minute, got " + SaveText::Quote(str));
+    }
+    day =
+        SaveText::ParseIntIn(pieces[0], 1, std::numeric_limits<std::int32_t>::max(), "day of date");
     hour = SaveText::ParseIntIn(pieces[1], 0, 23, "hour of date");
     minute = SaveText::ParseIntIn(pieces[2], 0, 59, "minute of date");
     dayOfWek = WeekdayOf(day);

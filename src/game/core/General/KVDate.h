@@ -10,9 +10,6 @@ namespace Korvani::General {
 // MinToNextDay).
 class KVDate {
   public:
-    // Largest day a saved date may hold. Keeps every difference of two dates within 32 bits.
-    static constexpr std::int32_t kMaxSavedDay = 1'000'000;
-
     std::int32_t day = 1;
     std::int32_t hour = 0;
     std::int32_t minute = 0;
@@ -22,8 +19,9 @@ class KVDate {
     // Not validated: an unnormalised hour or minute is kept as given.
     KVDate(std::int32_t day, std::int32_t hour, std::int32_t minute);
     // Parses the saved form "day:hour:minute" (leading zeros allowed, so "1:9:00" is day 1 at
-    // 09:00). Throws SaveFormatError unless it is exactly three whole numbers with day 1 to
-    // kMaxSavedDay, hour 0 to 23 and minute 0 to 59.
+    // 09:00). Pieces after the third are ignored, as the game has always read dates. Throws
+    // SaveFormatError unless the first three are whole numbers with a day of at least 1 (no upper
+    // bound), hour 0 to 23 and minute 0 to 59.
     explicit KVDate(std::string_view str);
 
     KVDate Copy() const { return KVDate(day, hour, minute); }

@@ -191,14 +191,12 @@ std::unique_ptr<RomanceRelation> DecodeRomance(std::string_view text,
         const auto romanceLevel = level(pieces[1]);
         return std::make_unique<RomanceStandardRelation>(true, romanceLevel, KVDate(pieces[2]));
     }
-    if (pieces[0] == "not together") {
-        if (pieces.size() != 2) {
-            Malformed("a romance that is not a partnership is \"not together!level\"");
-        }
-        return std::make_unique<RomanceStandardRelation>(false, level(pieces[1]), std::nullopt);
+    // Any other first piece is read as a romance that is not a partnership ("not together" is
+    // the word the game writes); only its level counts.
+    if (pieces.size() < 2) {
+        Malformed("a romance that is not a partnership is \"not together!level\"");
     }
-    Malformed("romance state " + SaveText::Quote(pieces[0]) +
-              " is none of \"proposition\", \"together\", \"not together\"");
+    return std::make_unique<RomanceStandardRelation>(false, level(pieces[1]), std::nullopt);
 }
 
 }  // namespace
@@ -348,11 +346,9 @@ std::string SaveFormat::EncodeInventory(const Inventory& inventory) {
 
 Inventory SaveFormat::DecodeInventory(std::string_view text, const GameParamsContainer& catalogue) {
     Inventory inventory;
+    // A catalogue with a smaller capacity than the one the game was saved with leaves an
+    // inventory over capacity: it loads as it is and takes nothing new until it is below.
     const auto pieces = ListPieces(text, ';');
-    if (pieces.size() > static_cast<std::size_t>(catalogue.containerSize)) {
-        Malformed("holds " + std::to_string(pieces.size()) + " articles, more than the capacity " +
-                  std::to_string(catalogue.containerSize));
-    }
     const int last = static_cast<int>(catalogue.foodArticles.size()) - 1;
     for (const auto piece : pieces) {
         inventory.articles.push_back(catalogue.foodArticles[static_cast<std::size_t>(
