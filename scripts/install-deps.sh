@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config clang lld libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config clang lld libclang-rt-14-dev clang-format clang-tidy
     libsdl2-dev libsdl2-ttf-dev libepoxy-dev libsqlite3-dev sqlite3
     nlohmann-json3-dev librecast-dev libstb-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -44,8 +44,8 @@ std::string ColorRef(const General::ContentReader& file, const json& part, const
                          "\", neither a colour \"#RRGGBB\" nor a colour role");
 }
 
-FigurePartDef ReadPart(const General::ContentReader& file, const CharacterKit& kit, const json& part,
-                       const std::string& entry, bool itemPart) {
+FigurePartDef ReadPart(const General::ContentReader& file, const CharacterKit& kit,
+                       const json& part, const std::string& entry, bool itemPart) {
     FigurePartDef def;
     def.shape.shape = file.Shape(part, "shape", entry);
     def.bone = file.Text(part, "bone", entry);
@@ -60,7 +60,8 @@ FigurePartDef ReadPart(const General::ContentReader& file, const CharacterKit& k
         Engine::Vec3 rot = file.Vec3(part, "rot", entry, 360);
         def.shape.rotation = Engine::Quat::Euler(rot.x, rot.y, rot.z);
     }
-    def.shape.pattern = file.Has(part, "pattern") ? file.Pattern(part, "pattern", entry) : Engine::Pattern::Flat;
+    def.shape.pattern =
+        file.Has(part, "pattern") ? file.Pattern(part, "pattern", entry) : Engine::Pattern::Flat;
     if (part.contains("tiling")) {
         const json& tiling = part["tiling"];
         if (!tiling.is_array() || tiling.size() != 2 || !tiling[0].is_number() ||
@@ -86,8 +87,8 @@ FigurePartDef ReadPart(const General::ContentReader& file, const CharacterKit& k
     return def;
 }
 
-std::map<std::string, std::string> ReadSlotColors(const General::ContentReader& file, const json& object,
-                                                  const std::string& entry) {
+std::map<std::string, std::string> ReadSlotColors(const General::ContentReader& file,
+                                                  const json& object, const std::string& entry) {
     std::map<std::string, std::string> colors;
     for (const char* role : {"primary", "secondary", "accent"}) {
         if (!object.contains(role))
@@ -98,7 +99,8 @@ std::map<std::string, std::string> ReadSlotColors(const General::ContentReader& 
     return colors;
 }
 
-General::Gender ReadGender(const General::ContentReader& file, const json& object, const std::string& entry) {
+General::Gender ReadGender(const General::ContentReader& file, const json& object,
+                           const std::string& entry) {
     const std::string gender = file.Text(object, "gender", entry);
     if (gender == "male")
         return General::Gender::Male;
@@ -108,8 +110,8 @@ General::Gender ReadGender(const General::ContentReader& file, const json& objec
 }
 
 // Body values; absent ones keep `body`'s when `optional` (townspeople take their gender's).
-void ReadBodyValues(const General::ContentReader& file, const json& object, const std::string& entry,
-                    bool optional, CharacterBodyDef& body) {
+void ReadBodyValues(const General::ContentReader& file, const json& object,
+                    const std::string& entry, bool optional, CharacterBodyDef& body) {
     auto number = [&](const char* field, float min, float max, float& out) {
         out = optional ? file.FloatOr(object, field, entry, min, max, out)
                        : file.Float(object, field, entry, min, max);
@@ -133,16 +135,16 @@ void ReadBodyValues(const General::ContentReader& file, const json& object, cons
     color("under", body.under);
 }
 
-const CharacterItemDef& ItemOf(const General::ContentReader& file, const CharacterKit& kit, const std::string& id,
-                               const std::string& entry) {
+const CharacterItemDef& ItemOf(const General::ContentReader& file, const CharacterKit& kit,
+                               const std::string& id, const std::string& entry) {
     auto it = kit.items.find(id);
     if (it == kit.items.end())
         file.Fail(entry, "item \"" + id + "\" is not in items.json");
     return it->second;
 }
 
-void CheckNewModelId(const General::ContentReader& file, const CharacterKit& kit, const std::string& id,
-                     const std::string& entry) {
+void CheckNewModelId(const General::ContentReader& file, const CharacterKit& kit,
+                     const std::string& id, const std::string& entry) {
     if (id.empty())
         file.Fail(entry, "field \"id\" is empty");
     for (const auto* list : {&kit.templates, &kit.townspeople}) {

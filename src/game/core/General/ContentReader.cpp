@@ -35,8 +35,8 @@ std::string ReadFile(const std::string& file, const std::string& fullPath) {
 }  // namespace
 
 ContentReader::ContentReader(const std::string& contentDir, const std::string& path)
-    : ContentReader("content/" + path, ReadFile("content/" + path, contentDir + "/" + path),
-                    true) {}
+    : ContentReader("content/" + path, ReadFile("content/" + path, contentDir + "/" + path), true) {
+}
 
 ContentReader ContentReader::FromText(const std::string& path, const std::string& text) {
     return ContentReader("content/" + path, text, true);
@@ -215,8 +215,7 @@ Engine::Vec3 ContentReader::Vec3(const json& object, const std::string& key,
     if (!value.is_array() || value.size() != 3) {
         Fail(at, "must be [x, y, z], got " + value.dump());
     }
-    return {Number(value[0], at, limit), Number(value[1], at, limit),
-            Number(value[2], at, limit)};
+    return {Number(value[0], at, limit), Number(value[1], at, limit), Number(value[2], at, limit)};
 }
 
 Engine::Pattern ContentReader::Pattern(const json& object, const std::string& key,
@@ -248,8 +247,8 @@ Engine::Shape ContentReader::Shape(const json& object, const std::string& key,
         if (SameLetters(text, name))
             return shape;
     }
-    Fail(Join(entry, key), "is not a known shape (box, cylinder, sphere, cone, wedge): \"" + text +
-                               "\"");
+    Fail(Join(entry, key),
+         "is not a known shape (box, cylinder, sphere, cone, wedge): \"" + text + "\"");
 }
 
 }  // namespace Korvani::General

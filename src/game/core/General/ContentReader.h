@@ -33,8 +33,7 @@ class ContentReader {
     bool Has(const json& object, const std::string& key) const;
     const json& Member(const json& object, const std::string& key, const std::string& entry) const;
     const json& Array(const json& object, const std::string& key, const std::string& entry) const;
-    const json& Object(const json& object, const std::string& key,
-                       const std::string& entry) const;
+    const json& Object(const json& object, const std::string& key, const std::string& entry) const;
 
     std::int32_t Int(const json& object, const std::string& key, const std::string& entry,
                      std::int32_t min, std::int32_t max) const;
@@ -54,8 +53,7 @@ class ContentReader {
                                      const std::string& entry) const;
 
     // "#RRGGBB".
-    Engine::Color Color(const json& object, const std::string& key,
-                        const std::string& entry) const;
+    Engine::Color Color(const json& object, const std::string& key, const std::string& entry) const;
     Engine::Color Color(const json& value, const std::string& entry) const;
     // [x, z] and [x, y, z], each number within ±limit.
     Engine::Vec2 Vec2(const json& object, const std::string& key, const std::string& entry,
@@ -65,14 +63,12 @@ class ContentReader {
     // A pattern or shape name, in any letter case ("wood", "Wood").
     Engine::Pattern Pattern(const json& object, const std::string& key,
                             const std::string& entry) const;
-    Engine::Shape Shape(const json& object, const std::string& key,
-                        const std::string& entry) const;
+    Engine::Shape Shape(const json& object, const std::string& key, const std::string& entry) const;
 
     // "entry.key" (just key at the top level).
     static std::string Join(const std::string& entry, const std::string& key);
     // "list[i]", with ` ("name")` when a name is given.
-    static std::string Entry(const std::string& list, std::size_t i,
-                             const std::string& name = {});
+    static std::string Entry(const std::string& list, std::size_t i, const std::string& name = {});
 
   private:
     ContentReader(std::string file, const std::string& text, bool);

@@ -29,8 +29,8 @@ void AnnounceObjective(int indexObjective) {
 }  // namespace
 
 std::string GeneralUtils::ObjectiveAchievedText(int indexObjective) {
-    const auto& goal = GameParams::gameParams->gameObjectives.at(
-        static_cast<std::size_t>(indexObjective));
+    const auto& goal =
+        GameParams::gameParams->gameObjectives.at(static_cast<std::size_t>(indexObjective));
     return "Objective achieved : " + goal->getText() + ". Reward : $" +
            std::to_string(goal->reward);
 }

@@ -14,7 +14,7 @@ class HouseArticle {
                  std::string details, std::int32_t id);
 
     Engine::ObjectRef gameObject;  // the article's object in the scene
-    General::Vector2Int position;           // footprint corner with the smallest x and y
+    General::Vector2Int position;  // footprint corner with the smallest x and y
     std::string rotation;          // "0", "90", "180" or "270"
     std::string details;           // "no details", "empty" or a fridge's or stove's contents
     std::int32_t id;               // catalogue id

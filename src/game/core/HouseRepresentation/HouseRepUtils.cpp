@@ -35,7 +35,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 General::Vector2Int HouseRepUtils::GetArticleSize(const HouseBuilding::HBGrid& grid,
-                                         Engine::Vec3 boundsSize) {
+                                                  Engine::Vec3 boundsSize) {
     return {CellsFor(boundsSize.x, grid.cellSize), CellsFor(boundsSize.z, grid.cellSize)};
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "HouseRepresentation/FloorMaterial.h"
 #include "General/Vector2Int.h"
+#include "HouseRepresentation/FloorMaterial.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -28,7 +28,8 @@ class HouseRepUtils {
 
     // Footprint in cells of unrotated bounds: each side's quotient by the cell size, raised to
     // the next whole number unless it is already whole.
-    static General::Vector2Int GetArticleSize(const HouseBuilding::HBGrid& grid, Engine::Vec3 boundsSize);
+    static General::Vector2Int GetArticleSize(const HouseBuilding::HBGrid& grid,
+                                              Engine::Vec3 boundsSize);
     // [position to give the object (x, z), footprint centre (x, z)] for an article whose
     // footprint corner is cellPos; rotations other than "0" and "180" swap the footprint.
     static std::array<Engine::Vec2, 2> GetWorldPosFromCellPos(const HouseBuilding::HBGrid& grid,

@@ -166,8 +166,8 @@ std::string HouseRepresenter::SavePlayerHouse() const {
     return text;
 }
 
-void HouseRepresenter::AddArticle(Engine::GameObject& articleGO, General::Vector2Int pos, std::string rot,
-                                  std::int32_t id) {
+void HouseRepresenter::AddArticle(Engine::GameObject& articleGO, General::Vector2Int pos,
+                                  std::string rot, std::int32_t id) {
     const bool storesFood =
         HouseArticleKinds::IsArticleStove(id) || HouseArticleKinds::IsArticleFridge(id);
     houseArticles.push_back(std::make_shared<HouseArticle>(

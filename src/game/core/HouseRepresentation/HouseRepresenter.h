@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "General/Vector2Int.h"
 #include "HouseBuilding/HBGrid.h"
 #include "HouseRepresentation/HouseArticle.h"
-#include "General/Vector2Int.h"
 #include "engine/GameObject.h"
 
 namespace Korvani::HouseBuilding {
