@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "General/GameScenes.h"
-#include "engine/Random.h"
 #include "engine/SqliteStore.h"
 
 namespace App {
@@ -18,7 +17,7 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     // Scripts and measurements step the virtual clock, even in a window.
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
     runtime_.SetStore(std::make_unique<Engine::SqliteStore>(dataDir));
-    Engine::Random::Shared().Seed(SeedFor(options));
+    runtime_.random.Seed(SeedFor(options));
     Korvani::RegisterGameScenes(runtime_.scenes);
 }
 

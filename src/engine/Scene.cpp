@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name, Runtime* runtime) : name_(std::move(name)), runtime_(runtime) {}
 
 Scene::~Scene() {
     routines_.Clear();

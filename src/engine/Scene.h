@@ -11,15 +11,21 @@
 
 namespace Engine {
 
-// The objects and routines of one loaded scene.
+class Runtime;
+
+// The objects and routines of one loaded scene, and the runtime that loaded it: the engine
+// services (time, input, screen, scenes, interface, store, random) its components work with.
 class Scene {
   public:
-    explicit Scene(std::string name);
+    // A scene built by hand (a unit test of a layout) has no runtime.
+    explicit Scene(std::string name, Runtime* runtime = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
+    // The runtime that loaded this scene, or null for a scene built by hand.
+    Runtime* GetRuntime() const { return runtime_; }
 
     // A new empty root object (last root).
     GameObject& CreateObject(std::string objectName);
@@ -54,6 +60,7 @@ class Scene {
   private:
     friend class GameObject;
     friend GameObject& Instantiate(const GameObject&, GameObject*);
+    friend GameObject& Instantiate(const GameObject&, Scene&);
     void RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out);
     void InsertRoot(std::unique_ptr<GameObject> object, int index);
     int RootIndex(const GameObject* object) const;
@@ -61,6 +68,7 @@ class Scene {
     bool building_ = false;  // Awake waits until the builder has made every object
     friend class SceneManager;
     std::string name_;
+    Runtime* runtime_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<GameObject*> updateList_;  // reused every frame

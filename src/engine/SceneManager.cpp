@@ -33,7 +33,7 @@ void SceneManager::LoadNow(const std::string& name) {
         throw std::invalid_argument("no scene named \"" + name + "\"");
     pending_.clear();
     active_.reset();  // the old scene's objects and routines go first
-    active_ = std::make_unique<Scene>(name);
+    active_ = std::make_unique<Scene>(name, runtime_);
     Scene& scene = *active_;
     if (onSceneLoaded)
         onSceneLoaded(scene);
@@ -47,7 +47,7 @@ void SceneManager::LoadNow(const std::string& name) {
         std::exception_ptr error = std::current_exception();
         // What the builder made before it failed never woke: it must not run. Start empty.
         active_.reset();
-        active_ = std::make_unique<Scene>(name);
+        active_ = std::make_unique<Scene>(name, runtime_);
         if (onSceneLoaded)
             onSceneLoaded(*active_);
         if (!onLoadError)

@@ -9,11 +9,16 @@
 
 namespace Engine {
 
+class Runtime;
+
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Named scene builders; LoadScene replaces the active scene at the end of the frame.
 class SceneManager {
   public:
+    // Every scene it loads works with the services of `runtime` (null in tests of the manager).
+    explicit SceneManager(Runtime* runtime = nullptr) : runtime_(runtime) {}
+
     void Register(const std::string& name, SceneBuilder builder);
     bool IsRegistered(const std::string& name) const;
 
@@ -39,6 +44,7 @@ class SceneManager {
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
 
   private:
+    Runtime* runtime_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::string pending_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class Relations : public ::testing::Test {
     }
     const G::GameParamsContainer& c_ = KorvaniTest::Publish();
     std::vector<int> windows_;
+    Engine::Runtime runtime_;  // a proposition draws its conditions from the game's random source
 };
 
 TEST_F(Relations, NewAcquaintance) {

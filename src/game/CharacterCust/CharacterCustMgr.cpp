@@ -347,7 +347,8 @@ void CharacterCustMgr::ConfirmClothingStore() {
 
 Engine::GameObject& CharacterCustMgr::CloneTemplateAt(const Engine::ObjectRef& reference) {
     const std::string& id = templates.at(static_cast<std::size_t>(indexTemplateSelected));
-    Engine::GameObject& model = CharacterModelLibrary::Shared().Instantiate(id, nullptr);
+    Engine::GameObject& model =
+        CharacterModelLibrary::Shared().Instantiate(id, *gameObject().GetScene());
     model.AddComponent<CustModelTurner>();
     MoveToReference(model, reference);
     return model;

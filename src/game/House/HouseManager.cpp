@@ -214,7 +214,7 @@ void HouseManager::HandlePointer() {
         General::GeneralUtils::TouchOnUI()) {
         return;
     }
-    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Camera* camera = Engine::Camera::Main(scene);
     Engine::RaycastHit hit;
     if (camera == nullptr ||
         !Engine::Physics::Raycast(scene, camera->ScreenPointToRay(at), hit, kTapRayLength)) {

@@ -232,7 +232,7 @@ TEST_F(HouseSceneTest, NeedsEmptyAtZeroAndOnlyOnce) {
 TEST_F(HouseSceneTest, FloorTapsMoveThePlayerOnlyWhenShortAndOffTheInterface) {
     Load();
     Run(0.1);
-    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Camera* camera = Engine::Camera::Main(*rt_.scenes.Active());
     const Engine::Vec3 floorPoint{-2.0f, 0, -4.0f};
     const Engine::Vec3 s = camera->WorldToScreenPoint(floorPoint);
     const Engine::Vec2 at{s.x, s.y};
