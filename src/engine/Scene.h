@@ -47,9 +47,13 @@ class Scene {
     // Marks the start of a frame, before interface handlers run: routines started from here on
     // first wait from the next frame. Without it, Update marks its own start.
     void BeginFrame() { routinesAtFrameStart_ = routines_.Count(); }
-    // One frame: Start then Update for every enabled component of every active object, then the
-    // routines.
+    // One frame: every pending Start (in hierarchy order), then the Update of every started,
+    // enabled component of every active object, then the routines. An object or component that
+    // joins during the frame starts on the next one.
     void Update(double deltaSeconds);
+    // Runs Start on every enabled component of an active object that has not started yet. The
+    // scene manager calls it once a scene is built, so a scene has started before it is drawn.
+    void StartPending();
     // Frees the objects destroyed during the frame.
     void FlushDestroyed();
     void QueueDestroy(GameObject* object);
@@ -64,6 +68,12 @@ class Scene {
     void RemoveRoot(GameObject* object, std::unique_ptr<GameObject>& out);
     void InsertRoot(std::unique_ptr<GameObject> object, int index);
     int RootIndex(const GameObject* object) const;
+    // The active objects of the frame, with liveness tokens: handlers may create, move or destroy
+    // objects meanwhile.
+    void TakeSnapshot();
+    // Runs one lifecycle call; an exception goes to onComponentError, so one faulty component
+    // does not stall every other one (and the clock) each frame.
+    void Run(Component& component, void (Component::*call)());
 
     bool building_ = false;  // Awake waits until the builder has made every object
     friend class SceneManager;

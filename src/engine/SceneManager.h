@@ -25,7 +25,7 @@ class SceneManager {
     // Carried out at the end of the frame: the old scene's objects and routines go, the new one
     // is built.
     void LoadScene(const std::string& name);
-    // Replaces the active scene at once (start-up and tests).
+    // Replaces the active scene at once (start-up and tests): builds it, wakes it and starts it.
     void LoadNow(const std::string& name);
     bool HasPendingLoad() const { return !pending_.empty(); }
 
@@ -44,6 +44,9 @@ class SceneManager {
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
 
   private:
+    // Leaves an empty scene of that name in place of the half-built one and hands on the error.
+    void FailLoad(const std::string& name, std::exception_ptr error);
+
     Runtime* runtime_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
