@@ -34,13 +34,14 @@ class Component {
     virtual void Update() {}     // every frame while enabled and its object active
     virtual void OnDestroy() {}  // when its object is destroyed or its scene unloaded
 
-    // Routines run on the owning scene and stop when this component goes.
-    RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle& handle);
-
     bool enabled = true;
 
   protected:
+    // Routines run on the owning scene and stop when this component goes. Only the component
+    // itself starts and stops them: a routine is part of the behaviour it implements.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+
     Component() = default;
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;

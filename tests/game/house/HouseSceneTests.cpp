@@ -60,8 +60,10 @@ TEST_F(HouseSceneTest, FrozenTimeStopsTheClockTheNeedsAndTimedActions) {
     HouseManager& m = Manager();
     m.additionalAspects->timeFrozen = true;
     int ended = 0;
-    m.StartRoutine(m.CountTimeForAction(
-        5, [](int) {}, [&ended] { ++ended; }));
+    // A timed action of the manager's, run on the scene as the manager runs its own.
+    Engine::Routine action = m.CountTimeForAction(
+        5, [](int) {}, [&ended] { ++ended; });
+    rt_.scenes.Active()->Routines().Start(std::move(action), m.Token());
     const std::string date = G::GameData::currDate.ToSavedString();
     const float food = Needs().food;
     Run(10);
