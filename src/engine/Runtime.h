@@ -44,8 +44,8 @@ class Runtime {
     bool HasStore() const { return store_ != nullptr; }
     void SetStore(std::unique_ptr<KeyValueStore> store);
 
-    // One frame: latch input, interface events, component updates and routines, end of frame
-    // (destroyed objects freed, a requested scene loaded).
+    // One frame: latch input, interface events, a tap on the world (TapRule), component updates
+    // and routines, end of frame (destroyed objects freed, a requested scene loaded and started).
     void Frame(double frameSeconds);
 
     // Programming errors caught at a frame boundary (a failing routine or scene start). The

@@ -66,7 +66,6 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool canClickOnNPCs = true;
     Engine::ObjectRef playerGO;
     Engine::ObjectRef screenUI;
-    Engine::Vec2 mouseDownPos;
     Engine::Ref<UI::ActionsListUI> actionsListUI;
     std::vector<Action> actionsList;  // entry 0 is the running action
     std::vector<std::string> actionsNames;
@@ -133,7 +132,6 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::GameObject& CreateFade(Engine::Color colour);
     void TakeSeat(const Engine::GameObject* seatPoint);
     void SetPlayerAgentEnabled(bool enabled);
-    void HandlePointer();
     void StorePlayerHouse();
     ReservableArticleBehaviour* ReservationOf(const HouseArticlePtr& article) const;
     Engine::GameObject& Canvas() const;
