@@ -56,6 +56,18 @@ void FrameTarget::DrawAndPresent(const Engine::Runtime& runtime) {
     parts_->window.Present();
 }
 
+int FrameTarget::RefreshRate() const {
+    return parts_->window.RefreshRate();
+}
+
+bool FrameTarget::SwapWaitRequested() const {
+    return parts_->window.SwapWaitRequested();
+}
+
+bool FrameTarget::IsShown() const {
+    return parts_->window.IsShown();
+}
+
 std::string FrameTarget::Screenshot(const std::string& path) const {
     if (parts_->drawnWidth == 0)
         return "no frame has been drawn yet";

@@ -30,6 +30,12 @@ class FrameTarget {
     bool PumpEvents(Engine::Input& input, Engine::Screen& screen);
     // Draws the active scene and its interface, then shows the frame.
     void DrawAndPresent(const Engine::Runtime& runtime);
+    // What the frame loop paces itself by: the display's refresh rate in hertz (0 when unknown),
+    // whether the swap was asked to wait for it, and whether the window is shown (not minimised
+    // or hidden).
+    int RefreshRate() const;
+    bool SwapWaitRequested() const;
+    bool IsShown() const;
     // Writes the last drawn frame as PNG; returns empty, or the reason it could not.
     std::string Screenshot(const std::string& path) const;
 

@@ -121,7 +121,7 @@ std::string MeasureMode::TimeSceneSetUp(GameSession& session, const SceneProbe& 
         return "not registered";
     if (std::string why = probe.prepare(session); !why.empty())
         return why;
-    // The build and the first frame, where the scene's components start.
+    // The build (which starts the scene's components) and its first frame.
     const Clock::time_point start = Clock::now();
     runtime.scenes.LoadNow(probe.scene);
     runtime.Frame(Engine::Time::kVirtualFrame);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/FrameTarget.h"
 #include "app/GameSession.h"
+#include "engine/FramePacer.h"
 
 namespace App {
 
 namespace {
 // A long stall (a dragged window, a breakpoint) must not make the game jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+static_assert(Engine::FramePacer::kHiddenFrameSeconds <= kMaxFrameSeconds,
+              "a hidden window's frames must stay whole for the game clock");
 }  // namespace
 
 double WindowedMode::FrameSeconds(double measured) {
@@ -21,14 +25,20 @@ int WindowedMode::Run(GameSession& session, FrameTarget& target) {
     Engine::Runtime& runtime = session.Runtime();
     runtime.time.virtualClock = false;
     session.StartAtMainMenu();
+    Engine::FramePacer pacer(target.RefreshRate(), target.SwapWaitRequested());
     using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     Clock::time_point last = Clock::now();
     double frameSeconds = Engine::Time::kVirtualFrame;  // the first frame has nothing to measure
     while (target.PumpEvents(runtime.input, runtime.screen)) {
+        const bool shown = target.IsShown();
         runtime.Frame(frameSeconds);
-        target.DrawAndPresent(runtime);
+        if (pacer.ShouldDraw(shown))
+            target.DrawAndPresent(runtime);
+        const double busy = Seconds(Clock::now() - last).count();
+        std::this_thread::sleep_for(Seconds(pacer.SleepAfter(busy, shown)));
         const Clock::time_point now = Clock::now();
-        frameSeconds = FrameSeconds(std::chrono::duration<double>(now - last).count());
+        frameSeconds = FrameSeconds(Seconds(now - last).count());
         last = now;
     }
     return 0;

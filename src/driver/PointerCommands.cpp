@@ -35,8 +35,8 @@ void PointerCommands::RequireOnScreen(const DriverContext& context, Engine::Vec2
                         " screen");
 }
 
-Engine::Vec2 PointerCommands::ScreenPointOf(Engine::Vec3 world) {
-    const Engine::Camera* camera = Engine::Camera::Main();
+Engine::Vec2 PointerCommands::ScreenPointOf(const Engine::Scene& scene, Engine::Vec3 world) {
+    const Engine::Camera* camera = Engine::Camera::Main(scene);
     if (camera == nullptr)
         throw CommandFailed("the scene has no active camera");
     const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
@@ -55,15 +55,15 @@ void PointerCommands::TapWorld(DriverContext& context, const ScriptCommand& comm
     ArgReader args(command);
     args.RequireCount(2, 2);
     const Engine::Vec3 world{args.Float(0, "X"), 0, args.Float(1, "Z")};
-    context.Scene();
-    const Engine::Vec2 point = ScreenPointOf(world);
+    const Engine::Vec2 point = ScreenPointOf(context.Scene(), world);
     RequireOnScreen(context, point, "the world point");
     context.Tap(point);
 }
 
 void PointerCommands::TapObject(DriverContext& context, const ScriptCommand& command) {
     const TextAndIndex target = ArgReader(command).TextWithIndex("object name");
-    const std::vector<Engine::GameObject*> objects = context.Scene().FindAll(target.text);
+    const Engine::Scene& scene = context.Scene();
+    const std::vector<Engine::GameObject*> objects = scene.FindAll(target.text);
     if (objects.size() < static_cast<std::size_t>(target.index)) {
         throw CommandFailed("found " + std::to_string(objects.size()) +
                             " active object(s) named \"" + target.text + "\", wanted number " +
@@ -72,7 +72,7 @@ void PointerCommands::TapObject(DriverContext& context, const ScriptCommand& com
     const Engine::GameObject& object = *objects[static_cast<std::size_t>(target.index - 1)];
     const Engine::Bounds bounds = Engine::RenderedBounds(object);
     const Engine::Vec3 centre = bounds.IsEmpty() ? object.transform.Position() : bounds.Center();
-    const Engine::Vec2 point = ScreenPointOf(centre);
+    const Engine::Vec2 point = ScreenPointOf(scene, centre);
     RequireOnScreen(context, point, "the object's centre");
     context.Tap(point);
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/Math.h"
 
+namespace Engine {
+class Scene;
+}
+
 namespace Driver {
 
 class DriverContext;
@@ -17,7 +21,8 @@ class PointerCommands {
     static void Scroll(DriverContext& context, const ScriptCommand& command);
 
   private:
-    static Engine::Vec2 ScreenPointOf(Engine::Vec3 world);
+    // Where the world point appears through the scene's main camera.
+    static Engine::Vec2 ScreenPointOf(const Engine::Scene& scene, Engine::Vec3 world);
     static void RequireOnScreen(const DriverContext& context, Engine::Vec2 point, const char* what);
 };
 

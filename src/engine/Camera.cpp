@@ -4,17 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 
 namespace Engine {
 
-Camera* Camera::Main() {
-    if (!Runtime::Exists())
-        return nullptr;
-    Scene* scene = Runtime::Instance().scenes.Active();
-    if (scene == nullptr)
-        return nullptr;
+Camera* Camera::Main(const Scene& scene) {
     std::vector<GameObject*> objects;
-    scene->CollectActive(objects);
+    scene.CollectActive(objects);
     for (GameObject* o : objects) {
         if (auto* cam = o->GetComponent<Camera>(); cam && cam->enabled)
             return cam;
@@ -22,14 +18,11 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-namespace {
-Vec2 ScreenSize() {
-    if (!Runtime::Exists())
-        return {1920, 1080};
-    const Screen& s = Runtime::Instance().screen;
+Vec2 Camera::ScreenSize() const {
+    const Runtime* runtime = GetRuntime();
+    const Screen s = runtime ? runtime->screen : Screen{};
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
-}  // namespace
 
 float Camera::Aspect() const {
     Vec2 size = ScreenSize();

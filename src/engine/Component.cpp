@@ -11,6 +11,11 @@ Transform& Component::transform() const {
     return owner_->transform;
 }
 
+Runtime* Component::GetRuntime() const {
+    Scene* scene = owner_ ? owner_->GetScene() : nullptr;
+    return scene ? scene->GetRuntime() : nullptr;
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scene* scene = owner_ ? owner_->GetScene() : nullptr;
     if (scene == nullptr)

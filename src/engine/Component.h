@@ -8,6 +8,7 @@ namespace Engine {
 
 class GameObject;
 class RefMap;
+class Runtime;
 struct Transform;
 
 // Behaviour or data attached to a GameObject. Copying a component (for Instantiate) copies what
@@ -19,6 +20,9 @@ class Component {
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     const LifeToken& Token() const { return token_; }
+    // The runtime of the scene this component's object is in: null outside every scene, or in a
+    // scene built by hand.
+    Runtime* GetRuntime() const;
 
     // A deep copy for a cloned object; references into the cloned tree are fixed by RemapRefs.
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -30,13 +34,14 @@ class Component {
     virtual void Update() {}     // every frame while enabled and its object active
     virtual void OnDestroy() {}  // when its object is destroyed or its scene unloaded
 
-    // Routines run on the owning scene and stop when this component goes.
-    RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle& handle);
-
     bool enabled = true;
 
   protected:
+    // Routines run on the owning scene and stop when this component goes. Only the component
+    // itself starts and stops them: a routine is part of the behaviour it implements.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+
     Component() = default;
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;

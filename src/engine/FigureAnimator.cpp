@@ -67,7 +67,8 @@ void AddScaled(FigureAnimator::Pose& to, const FigureAnimator::Pose& a,
 }  // namespace
 
 void FigureAnimator::Update() {
-    Step(static_cast<float>(Runtime::Instance().time.deltaTime));
+    const Runtime* runtime = GetRuntime();
+    Step(runtime ? static_cast<float>(runtime->time.deltaTime) : 0.0f);
 }
 
 void FigureAnimator::Step(float deltaSeconds) {

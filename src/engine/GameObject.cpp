@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 
 namespace Engine {
@@ -167,6 +166,13 @@ std::unique_ptr<GameObject> GameObject::CloneTree(RefMap& map) const {
     return copy;
 }
 
+std::unique_ptr<GameObject> GameObject::CloneWithRefs() const {
+    RefMap map;
+    std::unique_ptr<GameObject> copy = CloneTree(map);
+    copy->RemapTree(map);
+    return copy;
+}
+
 void GameObject::RemapTree(const RefMap& map) {
     for (auto& c : components_)
         c->RemapRefs(map);
@@ -210,21 +216,22 @@ void GameObject::DestroyComponents() {
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject* parent) {
-    RefMap map;
-    std::unique_ptr<GameObject> copy = original.CloneTree(map);
-    copy->RemapTree(map);
+    if (parent == nullptr)
+        throw std::invalid_argument("Instantiate of \"" + original.name + "\" without a parent");
+    std::unique_ptr<GameObject> copy = original.CloneWithRefs();
     GameObject& ref = *copy;
-    if (parent != nullptr) {
-        copy->parent_ = parent;
-        parent->children_.push_back(std::move(copy));
-    } else {
-        Scene* scene = Runtime::Instance().scenes.Active();
-        if (scene == nullptr)
-            throw std::logic_error("Instantiate without a parent or a scene");
-        scene->InsertRoot(std::move(copy), -1);
-    }
-    Scene* scene = ref.GetScene();
-    if (scene != nullptr && !scene->building_)
+    copy->parent_ = parent;
+    parent->children_.push_back(std::move(copy));
+    if (Scene* scene = ref.GetScene(); scene != nullptr && !scene->building_)
+        ref.AwakeTree();
+    return ref;
+}
+
+GameObject& Instantiate(const GameObject& original, Scene& scene) {
+    std::unique_ptr<GameObject> copy = original.CloneWithRefs();
+    GameObject& ref = *copy;
+    scene.InsertRoot(std::move(copy), -1);
+    if (!scene.building_)
         ref.AwakeTree();
     return ref;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -130,12 +131,15 @@ class GameObject {
     friend class Scene;
     friend class SceneManager;
     friend GameObject& Instantiate(const GameObject&, GameObject*);
+    friend GameObject& Instantiate(const GameObject&, Scene&);
     friend void Destroy(GameObject*);
 
     void Attach(std::unique_ptr<Component> c);
     std::unique_ptr<GameObject> DetachFromParent();
     std::unique_ptr<GameObject> CloneTree(RefMap& map) const;
     void RemapTree(const RefMap& map);
+    // A copy whose references into this tree point at the copy's own objects.
+    std::unique_ptr<GameObject> CloneWithRefs() const;
     void AwakeTree();
     void MarkDestroyed();
     void StopRoutinesTree(RoutineRunner& routines) const;
@@ -150,10 +154,14 @@ class GameObject {
     LifeToken token_ = MakeLifeToken();
 };
 
-// Deep-copies a template under `parent` (last child), or as a root of the active scene when parent
-// is null. Components copy what the template defines; references inside the template point at
-// the copies. Awake runs on every copied component.
+// Deep-copies a template under `parent` (last child); a null parent is a std::invalid_argument.
+// Components copy what the template defines; references inside the template point at the copies.
+// Awake runs on every copied component once the copy is in a scene that has been built.
 GameObject& Instantiate(const GameObject& original, GameObject* parent);
+// The same, as the last root object of `scene`.
+GameObject& Instantiate(const GameObject& original, Scene& scene);
+// A root object needs its scene named: Instantiate(original, scene).
+GameObject& Instantiate(const GameObject& original, std::nullptr_t) = delete;
 
 // Marks the object and its subtree; they go at the end of the frame, so a handler may destroy its
 // own window. Weak references to them read null once the frame has ended.

@@ -118,7 +118,8 @@ void NavAgent::Update() {
         Arrive();
         return;
     }
-    const float dt = static_cast<float>(Runtime::Instance().time.deltaTime);
+    const Runtime* runtime = GetRuntime();
+    const float dt = runtime ? static_cast<float>(runtime->time.deltaTime) : 0.0f;
     if (isStopped || dt <= 0) {
         velocity_ = {};
         return;

@@ -14,7 +14,7 @@ enum class NavPathStatus { Complete, Partial, Invalid };
 // Walks its object over the scene's NavSurface: SetDestination finds the path at once, Update
 // moves along its corners at `speed`, turns the heading toward the movement at `angularSpeed`
 // and stops within `stoppingDistance` of the end. The path is found synchronously, so
-// pathPending() is always false. Moves by the frame time of the Runtime's clock: deterministic
+// pathPending() is always false. Moves by the frame time of its scene's runtime: deterministic
 // on the virtual clock.
 class NavAgent : public ComponentOf<NavAgent> {
   public:

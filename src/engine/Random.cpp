@@ -44,9 +44,4 @@ float Random::RangeFloat(float min, float max) {
     return std::clamp(static_cast<float>(value), min, max);
 }
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
-
 }  // namespace Engine

@@ -5,8 +5,8 @@
 namespace Engine {
 
 // Seedable source of uniform draws; both ends of every range are included. The game draws from
-// Shared(), which the app seeds from --seed; tests may pass their own instance where a function
-// takes one.
+// its Runtime's, which the app seeds from --seed; tests may pass their own instance where a
+// function takes one.
 class Random {
   public:
     explicit Random(std::uint64_t seed = 5489u);
@@ -17,8 +17,6 @@ class Random {
     int Range(int minInclusive, int maxInclusive);
     // A float from min to max, both reachable; throws std::invalid_argument when min > max.
     float RangeFloat(float min, float max);
-
-    static Random& Shared();
 
   private:
     std::mt19937_64 engine_;

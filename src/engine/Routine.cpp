@@ -27,7 +27,8 @@ RoutineHandle RoutineRunner::Start(Routine routine, const LifeToken& owner) {
     auto entry = std::make_unique<Entry>(Entry{nextId_++, std::move(routine), owner});
     Entry* e = entry.get();
     entries_.push_back(std::move(entry));
-    Resume(*e);
+    if (std::exception_ptr error = Run(*e, e->routine.GetHandle()))
+        Fail(*e, error);
     return RoutineHandle{e->id};
 }
 
@@ -53,37 +54,78 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
-bool RoutineRunner::IsDue(Entry& e, double deltaSeconds) {
-    auto& p = e.routine.GetHandle().promise();
-    using Wait = Routine::promise_type::Wait;
+namespace {
+using Promise = Routine::promise_type;
+using Wait = Promise::Wait;
+
+Routine::Handle Innermost(Routine::Handle h) {
+    while (h.promise().wait == Wait::Child)
+        h = h.promise().child;
+    return h;
+}
+
+std::exception_ptr TakeError(Routine::Handle h) {
+    std::exception_ptr error = h.promise().error;
+    h.promise().error = nullptr;
+    return error;
+}
+}  // namespace
+
+bool RoutineRunner::IsDue(Promise& p, double deltaSeconds) {
     switch (p.wait) {
         case Wait::Seconds:
+            if (p.frozen && p.frozen())
+                return false;  // a frozen frame does not count
             p.secondsLeft -= deltaSeconds;
-            return p.secondsLeft <= kWaitEpsilon;
+            if (p.secondsLeft > kWaitEpsilon)
+                return false;
+            p.overshoot = -p.secondsLeft;
+            return true;
         case Wait::Frames:
             return --p.framesLeft <= 0;
         case Wait::Until:
             return p.until();
+        case Wait::Child:  // Innermost never stops at a routine waiting for its child
         case Wait::None:
             return true;
     }
     return true;
 }
 
-void RoutineRunner::Resume(Entry& e) {
-    auto h = e.routine.GetHandle();
-    h.promise().wait = Routine::promise_type::Wait::None;
-    h.resume();
-    if (h.promise().error) {
-        e.stopped = true;
-        auto error = h.promise().error;
-        h.promise().error = nullptr;
-        if (onError) {
-            onError(error);
-        } else {
-            std::rethrow_exception(error);
-        }
+std::exception_ptr RoutineRunner::Run(const Entry& e, Routine::Handle h) {
+    for (;;) {
+        h.promise().wait = Wait::None;
+        h.resume();
+        if (std::exception_ptr error = TakeError(h))
+            return error;
+        if (h.done() || h.promise().wait != Wait::Child)
+            return nullptr;
+        const Routine::Handle child = h.promise().child;
+        if (std::exception_ptr error = Run(e, child))
+            return error;
+        if (!child.done() || !Alive(e))
+            return nullptr;
+        h.promise().child = nullptr;  // ended: the parent goes on in this same frame
     }
+}
+
+std::exception_ptr RoutineRunner::ResumeTree(const Entry& e, Routine::Handle h) {
+    Promise& p = h.promise();
+    if (p.wait != Wait::Child)
+        return Run(e, h);
+    if (std::exception_ptr error = ResumeTree(e, p.child))
+        return error;
+    if (!p.child.done() || !Alive(e))
+        return nullptr;
+    p.child = nullptr;
+    return Run(e, h);
+}
+
+void RoutineRunner::Fail(Entry& e, std::exception_ptr error) {
+    e.stopped = true;
+    if (!onError)
+        std::rethrow_exception(error);
+    onError(error);
 }
 
 void RoutineRunner::Tick(double deltaSeconds, std::size_t startedBefore) {
@@ -91,10 +133,13 @@ void RoutineRunner::Tick(double deltaSeconds, std::size_t startedBefore) {
     const std::size_t count = std::min(entries_.size(), startedBefore);
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         Entry* e = entries_[i].get();
-        if (e->stopped || e->owner.expired() || e->routine.Done())
+        if (!Alive(*e) || e->routine.Done())
             continue;
-        if (IsDue(*e, deltaSeconds) && !e->stopped && !e->owner.expired())
-            Resume(*e);
+        const Routine::Handle root = e->routine.GetHandle();
+        if (!IsDue(Innermost(root).promise(), deltaSeconds) || !Alive(*e))
+            continue;
+        if (std::exception_ptr error = ResumeTree(*e, root))
+            Fail(*e, error);
     }
     RemoveFinished();
 }

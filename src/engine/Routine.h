@@ -15,6 +15,12 @@ namespace Engine {
 struct WaitSeconds {
     double seconds;
 };
+// Seconds during which `frozen` holds do not count (the game stops its clock during a fade):
+// the wait ends once `seconds` of unfrozen frames have passed.
+struct WaitUnfrozenSeconds {
+    double seconds;
+    std::function<bool()> frozen;
+};
 struct NextFrame {};
 struct WaitFrames {
     int frames;
@@ -26,46 +32,12 @@ struct WaitUntil {
 // A timed routine written as a C++20 coroutine:
 //     Routine Clock() { for (;;) { co_await WaitSeconds{1}; AdvanceMinute(); } }
 // It runs on its scene's RoutineRunner, which resumes it when its wait is over, and is destroyed
-// without resuming once its owner is gone or it is stopped.
+// without resuming once its owner is gone or it is stopped. A routine may `co_await` another
+// routine: the child starts at once, the parent goes on the moment the child ends (in the same
+// frame), and the child goes with its parent.
 class Routine {
   public:
-    struct promise_type {
-        enum class Wait { None, Seconds, Frames, Until };
-        Wait wait = Wait::None;
-        double secondsLeft = 0;
-        int framesLeft = 0;
-        std::function<bool()> until;
-        std::exception_ptr error;
-
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-
-        std::suspend_always await_transform(WaitSeconds w) {
-            wait = Wait::Seconds;
-            secondsLeft = w.seconds;
-            return {};
-        }
-        std::suspend_always await_transform(NextFrame) {
-            wait = Wait::Frames;
-            framesLeft = 1;
-            return {};
-        }
-        std::suspend_always await_transform(WaitFrames w) {
-            wait = Wait::Frames;
-            framesLeft = w.frames;
-            return {};
-        }
-        std::suspend_always await_transform(WaitUntil w) {
-            wait = Wait::Until;
-            until = std::move(w.condition);
-            return {};
-        }
-    };
+    struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
@@ -81,6 +53,79 @@ class Routine {
 
   private:
     Handle handle_;
+};
+
+struct Routine::promise_type {
+    enum class Wait { None, Seconds, Frames, Until, Child };
+    Wait wait = Wait::None;
+    double secondsLeft = 0;
+    std::function<bool()> frozen;  // of a Seconds wait that skips frozen frames
+    // How far past its end the last finished seconds wait ran (the rest of its frame). A seconds
+    // wait issued before the routine next suspends on anything else starts that much short, so
+    // a clock of one-second waits keeps real time at any frame rate.
+    double overshoot = 0;
+    int framesLeft = 0;
+    std::function<bool()> until;
+    Handle child;  // the routine awaited, owned by the ChildWait of the co_await
+    std::exception_ptr error;
+
+    // What `co_await routine` suspends on. It owns the child for as long as the parent waits, so
+    // a parent that is stopped takes its child with it, before its own locals go.
+    struct ChildWait {
+        Routine routine;
+        bool await_ready() const noexcept { return routine.Done(); }  // an empty routine
+        void await_suspend(Handle parent) const noexcept {
+            parent.promise().wait = Wait::Child;
+            parent.promise().child = routine.GetHandle();
+        }
+        void await_resume() const noexcept {}
+    };
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+    std::suspend_always await_transform(WaitSeconds w) {
+        WaitFor(w.seconds, nullptr);
+        return {};
+    }
+    std::suspend_always await_transform(WaitUnfrozenSeconds w) {
+        WaitFor(w.seconds, std::move(w.frozen));
+        return {};
+    }
+    std::suspend_always await_transform(NextFrame) {
+        WaitForFrames(1);
+        return {};
+    }
+    std::suspend_always await_transform(WaitFrames w) {
+        WaitForFrames(w.frames);
+        return {};
+    }
+    std::suspend_always await_transform(WaitUntil w) {
+        wait = Wait::Until;
+        until = std::move(w.condition);
+        overshoot = 0;
+        return {};
+    }
+    ChildWait await_transform(Routine routine) {
+        overshoot = 0;
+        return ChildWait{std::move(routine)};
+    }
+
+  private:
+    void WaitFor(double seconds, std::function<bool()> frozenTest) {
+        wait = Wait::Seconds;
+        secondsLeft = seconds - overshoot;
+        overshoot = 0;
+        frozen = std::move(frozenTest);
+    }
+    void WaitForFrames(int frames) {
+        wait = Wait::Frames;
+        framesLeft = frames;
+        overshoot = 0;
+    }
 };
 
 // Identifies a started routine; 0 is none.
@@ -104,7 +149,8 @@ class RoutineRunner {
     void Tick(double deltaSeconds, std::size_t startedBefore = SIZE_MAX);
     void Clear();
     std::size_t Count() const { return entries_.size(); }
-    // Called with the exception of a routine that failed; the routine is dropped.
+    // Called with the exception of a routine that failed (or of a routine it awaited); the
+    // routine is dropped.
     std::function<void(std::exception_ptr)> onError;
 
   private:
@@ -114,8 +160,16 @@ class RoutineRunner {
         std::weak_ptr<const char> owner;
         bool stopped = false;
     };
-    bool IsDue(Entry& e, double deltaSeconds);
-    void Resume(Entry& e);
+    static bool Alive(const Entry& e) { return !e.stopped && !e.owner.expired(); }
+    static bool IsDue(Routine::promise_type& p, double deltaSeconds);
+    // Resumes h, starts at once each routine it then awaits, and goes on with h when that one
+    // has ended. Returns the first error raised on the way.
+    static std::exception_ptr Run(const Entry& e, Routine::Handle h);
+    // Resumes the innermost routine awaited from h, whose wait is over, and each parent whose
+    // child thereby ended.
+    static std::exception_ptr ResumeTree(const Entry& e, Routine::Handle h);
+    // Reports the error of a routine tree and drops the tree.
+    void Fail(Entry& e, std::exception_ptr error);
     void RemoveFinished();
 
     std::vector<std::unique_ptr<Entry>> entries_;

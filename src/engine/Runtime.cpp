@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/TapRule.h"
+
 namespace Engine {
 
 namespace {
@@ -73,6 +75,12 @@ void Runtime::Frame(double frameSeconds) {
             ui.ProcessPointer(*scene, input);
         } catch (...) {
             ReportError("interface handler", std::current_exception());
+        }
+        // The world hears only what the interface did not take.
+        try {
+            TapRule::Apply(*scene, input, ui);
+        } catch (...) {
+            ReportError("tap handler", std::current_exception());
         }
         try {
             scene->Update(frameSeconds);

@@ -6,6 +6,7 @@
 
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
@@ -17,8 +18,10 @@ struct Screen {
     int height = 1080;
 };
 
-// The engine services of one running game: time, input, screen, scenes, interface and store.
-// Exactly one exists at a time (the app's, or a test's); game code reaches it through Instance().
+// The engine services of one running game: time, input, screen, scenes, interface, store and
+// random. Every scene it loads holds a pointer to it, and engine components reach the services
+// through their scene (Component::GetRuntime). Exactly one exists at a time (the app's, or a
+// test's); game code may still reach it through Instance().
 class Runtime {
   public:
     Runtime();
@@ -32,15 +35,17 @@ class Runtime {
     Time time;
     Input input;
     Screen screen;
-    SceneManager scenes;
+    SceneManager scenes{this};
     UISystem ui;
+    // Seeded by the session (--seed); the game's every random draw comes from here.
+    Random random;
 
     KeyValueStore& Store();
     bool HasStore() const { return store_ != nullptr; }
     void SetStore(std::unique_ptr<KeyValueStore> store);
 
-    // One frame: latch input, interface events, component updates and routines, end of frame
-    // (destroyed objects freed, a requested scene loaded).
+    // One frame: latch input, interface events, a tap on the world (TapRule), component updates
+    // and routines, end of frame (destroyed objects freed, a requested scene loaded and started).
     void Frame(double frameSeconds);
 
     // Programming errors caught at a frame boundary (a failing routine or scene start). The

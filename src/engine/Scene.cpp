@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name, Runtime* runtime) : name_(std::move(name)), runtime_(runtime) {}
 
 Scene::~Scene() {
     routines_.Clear();
@@ -100,39 +100,61 @@ void Scene::CollectActive(std::vector<GameObject*>& out) const {
     CollectIn(roots_, out);
 }
 
-void Scene::Update(double deltaSeconds) {
-    // Routines started during this frame (by a handler or an update) first wait from the next.
-    const std::size_t routinesBefore = std::min(routinesAtFrameStart_, routines_.Count());
-    routinesAtFrameStart_ = SIZE_MAX;
-    // A snapshot with liveness tokens: handlers may create, move or destroy objects meanwhile.
+namespace {
+GameObject* StillRunning(const ObjectRef& ref) {
+    GameObject* o = ref.Get();
+    return o != nullptr && !o->IsDestroyed() && o->ActiveInHierarchy() ? o : nullptr;
+}
+}  // namespace
+
+void Scene::TakeSnapshot() {
     updateList_.clear();
     CollectActive(updateList_);
     updateRefs_.clear();
     for (GameObject* o : updateList_)
         updateRefs_.push_back(o->GetRef());
+}
+
+void Scene::Run(Component& component, void (Component::*call)()) {
+    try {
+        (component.*call)();
+    } catch (...) {
+        if (!onComponentError)
+            throw;
+        onComponentError(std::current_exception());
+    }
+}
+
+void Scene::StartPending() {
+    TakeSnapshot();
     for (const ObjectRef& ref : updateRefs_) {
-        GameObject* o = ref.Get();
-        if (o == nullptr || o->IsDestroyed() || !o->ActiveInHierarchy())
-            continue;
-        for (std::size_t i = 0; i < o->Components().size(); ++i) {
-            Component* c = o->Components()[i].get();
-            if (!c->enabled)
-                continue;
-            // One faulty component must not stall every other one (and the clock) each frame.
-            try {
-                if (!c->started_) {
-                    c->started_ = true;
-                    c->Start();
-                }
-                if (!o->IsDestroyed())
-                    c->Update();
-            } catch (...) {
-                if (!onComponentError)
-                    throw;
-                onComponentError(std::current_exception());
+        GameObject* o = StillRunning(ref);
+        // Index loop: a Start may add components to its own object.
+        for (std::size_t i = 0; o != nullptr && i < o->Components().size(); ++i) {
+            Component& c = *o->Components()[i];
+            if (c.enabled && !c.started_) {
+                c.started_ = true;
+                Run(c, &Component::Start);
             }
-            if (o->IsDestroyed())
-                break;
+            o = StillRunning(ref);
+        }
+    }
+}
+
+void Scene::Update(double deltaSeconds) {
+    // Routines started during this frame (by a handler, a Start or an Update) first wait from the
+    // next.
+    const std::size_t routinesBefore = std::min(routinesAtFrameStart_, routines_.Count());
+    routinesAtFrameStart_ = SIZE_MAX;
+    // Every Start before any Update: an object may count on a later one being set up.
+    StartPending();
+    for (const ObjectRef& ref : updateRefs_) {
+        GameObject* o = StillRunning(ref);
+        for (std::size_t i = 0; o != nullptr && i < o->Components().size(); ++i) {
+            Component& c = *o->Components()[i];
+            if (c.enabled && c.started_)
+                Run(c, &Component::Update);
+            o = StillRunning(ref);
         }
     }
     routines_.Tick(deltaSeconds, routinesBefore);

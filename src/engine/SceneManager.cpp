@@ -33,7 +33,7 @@ void SceneManager::LoadNow(const std::string& name) {
         throw std::invalid_argument("no scene named \"" + name + "\"");
     pending_.clear();
     active_.reset();  // the old scene's objects and routines go first
-    active_ = std::make_unique<Scene>(name);
+    active_ = std::make_unique<Scene>(name, runtime_);
     Scene& scene = *active_;
     if (onSceneLoaded)
         onSceneLoaded(scene);
@@ -44,16 +44,22 @@ void SceneManager::LoadNow(const std::string& name) {
         for (std::size_t i = 0; i < scene.Roots().size(); ++i)
             scene.Roots()[i]->AwakeTree();
     } catch (...) {
-        std::exception_ptr error = std::current_exception();
-        // What the builder made before it failed never woke: it must not run. Start empty.
-        active_.reset();
-        active_ = std::make_unique<Scene>(name);
-        if (onSceneLoaded)
-            onSceneLoaded(*active_);
-        if (!onLoadError)
-            std::rethrow_exception(error);
-        onLoadError(name, error);
+        FailLoad(name, std::current_exception());
+        return;
     }
+    // Started before the scene is first drawn: its first picture is what its controllers set up.
+    scene.StartPending();
+}
+
+void SceneManager::FailLoad(const std::string& name, std::exception_ptr error) {
+    // What the builder made before it failed never woke: it must not run. Start empty.
+    active_.reset();
+    active_ = std::make_unique<Scene>(name, runtime_);
+    if (onSceneLoaded)
+        onSceneLoaded(*active_);
+    if (!onLoadError)
+        std::rethrow_exception(error);
+    onLoadError(name, error);
 }
 
 void SceneManager::EndOfFrame() {

@@ -9,18 +9,23 @@
 
 namespace Engine {
 
+class Runtime;
+
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Named scene builders; LoadScene replaces the active scene at the end of the frame.
 class SceneManager {
   public:
+    // Every scene it loads works with the services of `runtime` (null in tests of the manager).
+    explicit SceneManager(Runtime* runtime = nullptr) : runtime_(runtime) {}
+
     void Register(const std::string& name, SceneBuilder builder);
     bool IsRegistered(const std::string& name) const;
 
     // Carried out at the end of the frame: the old scene's objects and routines go, the new one
     // is built.
     void LoadScene(const std::string& name);
-    // Replaces the active scene at once (start-up and tests).
+    // Replaces the active scene at once (start-up and tests): builds it, wakes it and starts it.
     void LoadNow(const std::string& name);
     bool HasPendingLoad() const { return !pending_.empty(); }
 
@@ -39,6 +44,10 @@ class SceneManager {
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
 
   private:
+    // Leaves an empty scene of that name in place of the half-built one and hands on the error.
+    void FailLoad(const std::string& name, std::exception_ptr error);
+
+    Runtime* runtime_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::string pending_;

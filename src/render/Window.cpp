@@ -160,6 +160,22 @@ int Window::DrawableHeight() const {
     return h;
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_ == nullptr || SDL_GetWindowDisplayMode(window_, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
+bool Window::SwapWaitRequested() const {
+    return window_ != nullptr && SDL_GL_GetSwapInterval() != 0;
+}
+
+bool Window::IsShown() const {
+    return window_ != nullptr &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 std::string Window::VideoDriver() const {
     const char* driver = window_ != nullptr ? SDL_GetCurrentVideoDriver() : nullptr;
     return driver != nullptr ? driver : "";

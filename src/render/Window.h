@@ -47,6 +47,13 @@ class Window {
 
     int DrawableWidth() const;
     int DrawableHeight() const;
+    // The refresh rate of the display the window is on, in hertz; 0 when the driver does not say.
+    int RefreshRate() const;
+    // Whether the swap was set to wait for the display (a swap interval other than 0). Some
+    // drivers and virtual displays accept the interval and still do not wait.
+    bool SwapWaitRequested() const;
+    // False while the window is minimised or hidden.
+    bool IsShown() const;
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
     // The video driver in use ("x11", "wayland", "offscreen", ...), "" before Open.

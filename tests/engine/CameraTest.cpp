@@ -77,11 +77,27 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera) {
     Camera& first = MakeCamera();
     GameObject& other = ActiveScene().CreateObject("Other Camera");
     Camera& second = other.AddComponent<Camera>();
-    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(Camera::Main(ActiveScene()), &first);
     first.enabled = false;
-    EXPECT_EQ(Camera::Main(), &second);
+    EXPECT_EQ(Camera::Main(ActiveScene()), &second);
     other.SetActive(false);
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(ActiveScene()), nullptr);
+}
+
+// A camera works with the screen of its own scene's runtime, never with whichever runtime runs:
+// a scene built by hand beside a running game keeps the 1920x1080 reference.
+TEST_F(CameraTest, UsesTheScreenOfItsOwnScenesRuntime) {
+    rt.screen = {1000, 500};
+    Camera& loaded = MakeCamera();
+    EXPECT_EQ(ActiveScene().GetRuntime(), &rt);
+    EXPECT_FLOAT_EQ(loaded.Aspect(), 2.0f);
+    Engine::Scene apart("Apart");
+    EXPECT_EQ(apart.GetRuntime(), nullptr);
+    Camera& own = apart.CreateObject("Camera").AddComponent<Camera>();
+    EXPECT_FLOAT_EQ(own.Aspect(), 1920.0f / 1080.0f);
+    EXPECT_NEAR(own.WorldToScreenPoint(own.transform().Forward() * 5).x, 960, 1e-3f);
+    EXPECT_EQ(Camera::Main(apart), &own);
+    EXPECT_EQ(Camera::Main(ActiveScene()), &loaded);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndPointsInnerRefsAtTheCopy) {
     Engine::Destroy(&gone);     // marked in the template: not copied
     EXPECT_TRUE(gLog.empty());  // a template is never awoken
 
-    GameObject& copy = Engine::Instantiate(*templ, nullptr);
+    GameObject& copy = Engine::Instantiate(*templ, scene);
     EXPECT_EQ(copy.name, "Window");
     EXPECT_EQ(copy.layer, Engine::Layer::UI);
     EXPECT_EQ(copy.transform.localPosition, Vec3(1, 2, 3));
@@ -194,6 +194,8 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndPointsInnerRefsAtTheCopy) {
     EXPECT_EQ(linkers[1]->object.Get(), &outside);  // outside the template: unchanged
     EXPECT_EQ(gLog, std::vector<std::string>{"copy:Awake"});
     EXPECT_EQ(scene.Roots().back().get(), &copy);
+    GameObject* noParent = nullptr;
+    EXPECT_THROW(Engine::Instantiate(*templ, noParent), std::invalid_argument);
 }
 
 TEST_F(GameObjectTest, InstantiateRemapsRefsToComponentsWithSeveralBases) {
@@ -214,7 +216,7 @@ TEST_F(GameObjectTest, ClickHandlersStayWithTheOriginalButton) {
     button.interactable = false;
     int clicks = 0;
     button.AddClickHandler([&clicks] { ++clicks; });
-    GameObject& copy = Engine::Instantiate(original, nullptr);
+    GameObject& copy = Engine::Instantiate(original, scene);
     auto* cloned = copy.GetComponent<Engine::Button>();
     EXPECT_EQ(cloned->HandlerCount(), 0u);
     EXPECT_FALSE(cloned->interactable);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -57,8 +58,19 @@ TEST(Random, RangeFloatStaysInsideBothEnds) {
     EXPECT_THROW(random.RangeFloat(1, 0), std::invalid_argument);
 }
 
-TEST(Random, SharedIsOneInstance) {
-    EXPECT_EQ(&Engine::Random::Shared(), &Engine::Random::Shared());
+// The game's draws come from its runtime: a new game starts from the seed it is given, whatever
+// an earlier one drew.
+TEST(Random, EachRuntimeHasItsOwnSource) {
+    Engine::Random reference(9);
+    const int first = reference.Range(0, 1 << 30);
+    {
+        Engine::Runtime earlier;
+        earlier.random.Seed(9);
+        EXPECT_EQ(earlier.random.Range(0, 1 << 30), first);
+    }
+    Engine::Runtime later;
+    later.random.Seed(9);
+    EXPECT_EQ(later.random.Range(0, 1 << 30), first);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ class Runner : public ComponentOf<Runner> {
     bool fromAwake = false;
     RoutineHandle handle;
     int count = 0;
+    // A routine starts only on its own component: these let the routines below ask for it.
+    RoutineHandle Begin(Routine routine) { return StartRoutine(std::move(routine)); }
+    void Stop() { StopRoutine(handle); }
     void Awake() override {
         if (make && fromAwake)
             handle = StartRoutine(make(*this));
@@ -123,19 +127,19 @@ TEST_F(RuntimeTest, StopRoutineEndsItForGood) {
     EXPECT_EQ(runner.count, 2);  // started during frame 1, resumed in frames 2 and 3
     ASSERT_TRUE(ActiveScene().Routines().IsRunning(runner.handle));
     RoutineHandle handle = runner.handle;
-    runner.StopRoutine(runner.handle);
+    runner.Stop();
     EXPECT_FALSE(runner.handle.IsValid());
     EXPECT_FALSE(ActiveScene().Routines().IsRunning(handle));
     Frames(5);
     EXPECT_EQ(runner.count, 2);
-    runner.StopRoutine(runner.handle);  // stopping nothing is harmless
+    runner.Stop();  // stopping nothing is harmless
 }
 
 Routine StopsItself(Runner& r) {
     for (;;) {
         ++r.count;
         if (r.count == 3)
-            r.StopRoutine(r.handle);
+            r.Stop();
         co_await Engine::NextFrame{};
     }
 }
@@ -193,7 +197,7 @@ Routine Parent(Runner& r, std::vector<std::string>& log) {
     log.push_back("parent starts");
     co_await Engine::NextFrame{};
     log.push_back("parent resumes");
-    r.StartRoutine([](std::vector<std::string>& l) -> Routine {
+    r.Begin([](std::vector<std::string>& l) -> Routine {
         l.push_back("child starts");
         co_await Engine::NextFrame{};
         l.push_back("child resumes");
@@ -256,6 +260,198 @@ TEST_F(RuntimeTest, SceneOwnedRoutineGoesWithItsScene) {
     Frames(120);
     EXPECT_EQ(ticks, 2);
 }
+
+// ---- real frame times: what a wait overshoots is carried into the next one
+
+struct FrameTimes {
+    const char* name;
+    std::function<double(Engine::Random&)> next;
+};
+
+class RealFrameClock : public RuntimeTest, public ::testing::WithParamInterface<FrameTimes> {};
+
+TEST_P(RealFrameClock, OneSecondWaitsKeepRealTime) {
+    int ticks = 0;
+    Load([&ticks](Engine::Scene& s) { s.Routines().Start(SceneClock(ticks), s.Token()); });
+    Engine::Random random(20240611);
+    double elapsed = 0;
+    while (elapsed < 600) {
+        const double frame = GetParam().next(random);
+        rt.Frame(frame);
+        elapsed += frame;
+    }
+    // Every whole second that has passed is counted, and no more.
+    EXPECT_GT(ticks, elapsed - 1);
+    EXPECT_LE(ticks, elapsed + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealFrameClock,
+    ::testing::Values(FrameTimes{"SlowSteadyFrames", [](Engine::Random&) { return 0.07; }},
+                      FrameTimes{"SixtyHertzJitteredByAFifth",
+                                 [](Engine::Random& r) {
+                                     return static_cast<double>(r.RangeFloat(0.8f, 1.2f)) / 60;
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Marks the frame at which each of its two one-second waits ends; between them it waits one
+// frame, which ends the carry.
+Routine TwoWaitsApart(const Engine::Time& time, std::vector<std::uint64_t>& ends) {
+    co_await Engine::WaitSeconds{1};
+    ends.push_back(time.frameCount);
+    co_await Engine::NextFrame{};
+    co_await Engine::WaitSeconds{1};
+    ends.push_back(time.frameCount);
+}
+
+TEST_F(RuntimeTest, OvershootIsCarriedOnlyIntoAWaitOfTheSameResume) {
+    std::vector<std::uint64_t> ends;
+    Load([&](Engine::Scene& s) { s.Routines().Start(TwoWaitsApart(rt.time, ends), s.Token()); });
+    for (int i = 0; i < 40; ++i)
+        rt.Frame(0.07);
+    // 15 frames of 0.07 s make the first second; after the frame's pause, 15 whole ones again.
+    EXPECT_EQ(ends, (std::vector<std::uint64_t>{15, 31}));
+}
+
+// ---- a routine awaiting a routine
+
+Routine Child(std::vector<std::string>& log, int frames) {
+    log.push_back("child starts");
+    if (frames > 0)
+        co_await Engine::WaitFrames{frames};
+    log.push_back("child ends");
+}
+
+Routine AwaitsChildren(Runner& r, std::vector<std::string>& log) {
+    log.push_back("parent starts");
+    co_await Child(log, 2);
+    log.push_back("parent after the waiting child, frame " + std::to_string(r.count));
+    co_await Child(log, 0);
+    log.push_back("parent after the quick child");
+    co_await Routine{};  // an empty routine ends at once
+    co_await Engine::NextFrame{};
+    log.push_back("parent ends");
+}
+
+// Counts frames in its Update, so the routines above can say in which frame they run.
+class FrameCounter : public ComponentOf<FrameCounter> {
+  public:
+    Runner* runner = nullptr;
+    void Update() override { ++runner->count; }
+};
+
+TEST_F(RuntimeTest, ParentRoutineGoesOnInTheFrameItsChildEnds) {
+    std::vector<std::string> log;
+    Engine::Scene& scene = LoadEmpty();
+    GameObject& o = scene.CreateObject("o");
+    auto& runner = o.AddComponent<Runner>([&log](Runner& r) { return AwaitsChildren(r, log); },
+                                          true);  // from Awake: starts at once
+    o.AddComponent<FrameCounter>().runner = &runner;
+    EXPECT_EQ(log, (std::vector<std::string>{"parent starts", "child starts"}));
+    Frames(2);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent starts", "child starts", "child ends",
+                                        "parent after the waiting child, frame 2", "child starts",
+                                        "child ends", "parent after the quick child"}));
+    EXPECT_TRUE(scene.Routines().IsRunning(runner.handle));
+    Frames(1);
+    EXPECT_EQ(log.back(), "parent ends");
+    EXPECT_FALSE(scene.Routines().IsRunning(runner.handle));
+}
+
+Routine CountsFrames(int& frames) {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        ++frames;
+    }
+}
+
+Routine AwaitsCounter(int& frames) {
+    co_await CountsFrames(frames);
+}
+
+struct ParentEnd {
+    const char* name;
+    std::function<void(Runner&)> end;
+};
+
+class ChildGoesWithItsParent : public RuntimeTest,
+                               public ::testing::WithParamInterface<ParentEnd> {};
+
+TEST_P(ChildGoesWithItsParent, WhenTheParentEnds) {
+    int frames = 0;
+    Engine::Scene& scene = LoadEmpty();
+    auto& runner = scene.CreateObject("o").AddComponent<Runner>(
+        [&frames](Runner&) { return AwaitsCounter(frames); }, true);
+    Frames(3);
+    EXPECT_EQ(frames, 3);
+    GetParam().end(runner);
+    Frames(3);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(scene.Routines().Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildGoesWithItsParent,
+                         ::testing::Values(ParentEnd{"Stopped", [](Runner& r) { r.Stop(); }},
+                                           ParentEnd{"OwnerDestroyed",
+                                                     [](Runner& r) {
+                                                         Engine::Destroy(&r.gameObject());
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine FailsAfterAFrame() {
+    co_await Engine::NextFrame{};
+    throw std::runtime_error("broken child rule");
+}
+
+Routine AwaitsFailingChild(Runner& r) {
+    co_await FailsAfterAFrame();
+    ++r.count;  // never reached
+}
+
+TEST_F(RuntimeTest, FailingChildIsReportedAndEndsItsParent) {
+    Engine::Scene& scene = LoadEmpty();
+    auto& runner = scene.CreateObject("o").AddComponent<Runner>(
+        [](Runner& r) { return AwaitsFailingChild(r); }, true);
+    Frames(3);
+    EXPECT_EQ(errors, std::vector<std::string>{"routine: broken child rule"});
+    EXPECT_EQ(runner.count, 0);
+    EXPECT_EQ(scene.Routines().Count(), 0u);
+    expectNoErrors = false;
+}
+
+// ---- seconds that count only while time is not frozen
+
+Routine UnfrozenSecond(Runner& r, const bool& frozen) {
+    co_await Engine::WaitUnfrozenSeconds{1, [&frozen] { return frozen; }};
+    ++r.count;
+}
+
+TEST_F(RuntimeTest, FrozenFramesDoNotCountTowardAnUnfrozenWait) {
+    bool frozen = false;
+    auto& runner = LoadEmpty().CreateObject("o").AddComponent<Runner>(
+        [&frozen](Runner& r) { return UnfrozenSecond(r, frozen); }, true);
+    Frames(10);
+    frozen = true;
+    Frames(30);
+    frozen = false;
+    Frames(49);  // 59 frames that count
+    EXPECT_EQ(runner.count, 0);
+    Frames(1);
+    EXPECT_EQ(runner.count, 1);
+}
+
+// Only a component starts and stops its own routines.
+template <class T>
+concept StartsRoutinesOfOthers = requires(T& component, Routine routine) {
+    component.StartRoutine(std::move(routine));
+};
+template <class T>
+concept StopsRoutinesOfOthers = requires(T& component, RoutineHandle handle) {
+    component.StopRoutine(handle);
+};
+static_assert(!StartsRoutinesOfOthers<Engine::Component>);
+static_assert(!StopsRoutinesOfOthers<Engine::Component>);
 
 TEST(RoutineRunner, RoutineWhoseOwnerIsGoneIsDropped) {
     Engine::RoutineRunner runner;

@@ -56,7 +56,7 @@ class SceneManagerTest : public RuntimeTest {
     }
 };
 
-TEST_F(SceneManagerTest, AwakeRunsAfterTheBuilderAndStartBeforeTheFirstUpdate) {
+TEST_F(SceneManagerTest, AwakeRunsAfterTheBuilderAndStartBeforeTheLoadEnds) {
     Witness* early = nullptr;
     Load([&early](Scene& s) {
         early = &s.CreateObject("first").AddComponent<Witness>();
@@ -65,10 +65,33 @@ TEST_F(SceneManagerTest, AwakeRunsAfterTheBuilderAndStartBeforeTheFirstUpdate) {
         s.CreateObject("last").AddComponent<Witness>();
     });
     EXPECT_TRUE(early->found);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"first:Awake", "last:Awake"}));
+    // Started before anything can draw the scene: its first picture is its controllers' own.
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"first:Awake", "last:Awake", "first:Start", "last:Start"}));
     Frames(1);
     EXPECT_EQ(gLog, (std::vector<std::string>{"first:Awake", "last:Awake", "first:Start",
-                                              "first:Update", "last:Start", "last:Update"}));
+                                              "last:Start", "first:Update", "last:Update"}));
+}
+
+TEST_F(SceneManagerTest, EveryPendingStartOfAFrameRunsBeforeItsFirstUpdate) {
+    Scene& scene = LoadEmpty();
+    GameObject& first = scene.CreateObject("first");
+    first.AddComponent<Witness>();
+    first.CreateChild("child").AddComponent<Witness>();
+    scene.CreateObject("last").AddComponent<Witness>();
+    gLog.clear();
+    Frames(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first:Start", "child:Start", "last:Start",
+                                              "first:Update", "child:Update", "last:Update"}));
+}
+
+// A scene loaded at the end of a frame, by a request from that frame, has started when the frame
+// returns: the frame that follows draws it as its controllers set it up.
+TEST_F(SceneManagerTest, SceneLoadedAtTheEndOfAFrameHasStartedWhenTheFrameReturns) {
+    LoadEmpty();
+    rt.scenes.LoadScene("Other");
+    Frames(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"other:Awake", "other:Start"}));
 }
 
 TEST_F(SceneManagerTest, LoadRequestedInAnUpdateHappensAfterTheFrame) {
@@ -90,7 +113,7 @@ TEST_F(SceneManagerTest, LoadRequestedInAnUpdateHappensAfterTheFrame) {
     // The rest of the requesting frame still ran on the old scene; the new one waits for its own.
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "after:Update"), 2);
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "w:OnDestroy"), 1);
-    EXPECT_EQ(gLog.back(), "other:Awake");
+    EXPECT_EQ(gLog.back(), "other:Start");
     EXPECT_FALSE(rt.scenes.HasPendingLoad());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "engine/Runtime.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ Engine::Camera& AddCamera(Engine::Scene& scene) {
 class SceneRenderTest : public RenderFixture {
   protected:
     Rgb Seen(Vec3 world) const {
-        Vec3 s = Engine::Camera::Main()->WorldToScreenPoint(world);
+        Vec3 s = Engine::Camera::Main(*runtime.scenes.Active())->WorldToScreenPoint(world);
         return At(s.x, s.y);
     }
 };
@@ -47,7 +47,8 @@ TEST_F(SceneRenderTest, BoxAppearsWhereTheCameraProjectsItShadedByFace) {
         EXPECT_GT(c.r, c.b + 80);
     }
     EXPECT_GT(std::abs(top.r - front.r), 10) << "flat shading tells the faces apart";
-    EXPECT_TRUE(Near(Seen({-4, 0, 0}), ToRgb(Engine::Camera::Main()->background)));
+    EXPECT_TRUE(
+        Near(Seen({-4, 0, 0}), ToRgb(Engine::Camera::Main(*runtime.scenes.Active())->background)));
     EXPECT_GT(renderer.LastFrameStats().partInstances, 0);
 }
 
@@ -94,7 +95,8 @@ TEST_F(SceneRenderTest, PartsOnABoneMoveWithIt) {
             .bone = 0;
     });
     EXPECT_GT(Seen({3, 0.5f, 0}).r, Seen({3, 0.5f, 0}).g + 80);
-    EXPECT_TRUE(Near(Seen({0, 1.0f, 0}), ToRgb(Engine::Camera::Main()->background), 40));
+    EXPECT_TRUE(Near(Seen({0, 1.0f, 0}),
+                     ToRgb(Engine::Camera::Main(*runtime.scenes.Active())->background), 40));
 }
 
 TEST_F(SceneRenderTest, PatternsDrawBothTheirColours) {
@@ -128,8 +130,8 @@ TEST_F(SceneRenderTest, WorldLabelFloatsOverItsObject) {
         label.fontSize = 60;
         label.offset = {0, 2, 0};
     });
-    const Vec3 at = Engine::Camera::Main()->WorldToScreenPoint({-2, 2, 0});
-    const Rgb sky = ToRgb(Engine::Camera::Main()->background);
+    const Vec3 at = Engine::Camera::Main(*runtime.scenes.Active())->WorldToScreenPoint({-2, 2, 0});
+    const Rgb sky = ToRgb(Engine::Camera::Main(*runtime.scenes.Active())->background);
     const int near = CountDifferent({at.x - 30, at.y - 15, 60, 30}, sky);
     EXPECT_GT(near, 900) << "a plate with the text";
     EXPECT_EQ(CountDifferent({at.x - 30, at.y + 60, 60, 30}, sky), 0);

@@ -21,6 +21,8 @@ void UISystem::Reset() {
     pressed_ = {};
     dragging_ = {};
     hovered_ = {};
+    pressTaken_ = false;
+    releaseTaken_ = false;
 }
 
 void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
@@ -163,7 +165,14 @@ Button* UISystem::ButtonAt(const Scene& scene, Vec2 screenPoint) const {
     return nullptr;
 }
 
+void UISystem::RecordTaken(const Scene& scene, const Input& input) {
+    if (input.PointerDown())
+        pressTaken_ = IsOverUI(scene, input.PointerPressPosition());
+    releaseTaken_ = input.PointerUp() && IsOverUI(scene, input.PointerPosition());
+}
+
 void UISystem::ProcessPointer(Scene& scene, Input& input) {
+    RecordTaken(scene, input);
     const Vec2 pos = input.PointerPosition();
     Button* over = ButtonAt(scene, pos);
     if (Button* old = hovered_.Get(); old != nullptr && old != over)

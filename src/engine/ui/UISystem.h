@@ -21,6 +21,14 @@ class UISystem {
     // Press on a button, release on the same button: a click. Sliders follow a held pointer.
     void ProcessPointer(Scene& scene, Input& input);
 
+    // Whether the interface took the primary pointer's last press, from that press until the
+    // next one, and this frame's release. A press or release is taken when it lands on an
+    // interface element; that is decided before any handler runs, so a button that closes its
+    // window has taken the release that closed it. What the interface took never reaches the
+    // world (floors, furniture, buildings, townspeople).
+    bool PressTaken() const { return pressTaken_; }
+    bool ReleaseTaken() const { return releaseTaken_; }
+
     // Topmost element under the point that takes pointer presses (an Image, Label or bar with
     // raycastTarget on an active "UI" object), or null.
     GameObject* HitTest(const Scene& scene, Vec2 screenPoint) const;
@@ -44,11 +52,14 @@ class UISystem {
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
     void CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const;
+    void RecordTaken(const Scene& scene, const Input& input);
 
     std::vector<CanvasEntry> canvases_;
     Ref<Button> pressed_;
     Ref<ProgressBar> dragging_;
     Ref<Button> hovered_;
+    bool pressTaken_ = false;
+    bool releaseTaken_ = false;
     mutable std::vector<GameObject*> scratch_;
 };
 

@@ -97,7 +97,7 @@ TEST_F(KitContent, AFigureIsPickableAnimatedAndStandsOnTheGround) {
     Engine::Runtime rt;
     rt.scenes.Register("S", [](Engine::Scene&) {});
     rt.scenes.LoadNow("S");
-    Engine::GameObject& figure = library_.Instantiate("npc_01", nullptr);
+    Engine::GameObject& figure = library_.Instantiate("npc_01", *rt.scenes.Active());
     EXPECT_EQ(figure.GetScene(), rt.scenes.Active());
     const Engine::Bounds bounds = Engine::RenderedBounds(figure);
     EXPECT_NEAR(bounds.min.y, 0.0f, 0.03f);
@@ -106,7 +106,7 @@ TEST_F(KitContent, AFigureIsPickableAnimatedAndStandsOnTheGround) {
     ASSERT_NE(collider, nullptr);
     EXPECT_GT(collider->size.y, 1.6f);
     EXPECT_NE(figure.GetComponent<Engine::FigureAnimator>(), nullptr);
-    EXPECT_THROW(library_.Instantiate("npc_50", nullptr), G::ContentError);
+    EXPECT_THROW(library_.Instantiate("npc_50", *rt.scenes.Active()), G::ContentError);
 }
 
 // Broken content files: each fault names its file, its entry and what is wrong.

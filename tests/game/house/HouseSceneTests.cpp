@@ -60,8 +60,10 @@ TEST_F(HouseSceneTest, FrozenTimeStopsTheClockTheNeedsAndTimedActions) {
     HouseManager& m = Manager();
     m.additionalAspects->timeFrozen = true;
     int ended = 0;
-    m.StartRoutine(m.CountTimeForAction(
-        5, [](int) {}, [&ended] { ++ended; }));
+    // A timed action of the manager's, run on the scene as the manager runs its own.
+    Engine::Routine action = m.CountTimeForAction(
+        5, [](int) {}, [&ended] { ++ended; });
+    rt_.scenes.Active()->Routines().Start(std::move(action), m.Token());
     const std::string date = G::GameData::currDate.ToSavedString();
     const float food = Needs().food;
     Run(10);
@@ -232,7 +234,7 @@ TEST_F(HouseSceneTest, NeedsEmptyAtZeroAndOnlyOnce) {
 TEST_F(HouseSceneTest, FloorTapsMoveThePlayerOnlyWhenShortAndOffTheInterface) {
     Load();
     Run(0.1);
-    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Camera* camera = Engine::Camera::Main(*rt_.scenes.Active());
     const Engine::Vec3 floorPoint{-2.0f, 0, -4.0f};
     const Engine::Vec3 s = camera->WorldToScreenPoint(floorPoint);
     const Engine::Vec2 at{s.x, s.y};

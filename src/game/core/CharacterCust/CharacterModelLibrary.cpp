@@ -51,8 +51,8 @@ const CharacterModelDef& CharacterModelLibrary::Model(const std::string& modelId
 }
 
 Engine::GameObject& CharacterModelLibrary::Instantiate(const std::string& modelId,
-                                                       Engine::GameObject* parent) const {
-    return Engine::Instantiate(Template(modelId), parent);
+                                                       Engine::Scene& scene) const {
+    return Engine::Instantiate(Template(modelId), scene);
 }
 
 std::vector<std::string> CharacterModelLibrary::TemplateIds() const {

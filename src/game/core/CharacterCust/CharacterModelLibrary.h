@@ -31,8 +31,8 @@ class CharacterModelLibrary {
     // The template figure; General::ContentError for an unknown id.
     const Engine::GameObject& Template(const std::string& modelId) const;
     const CharacterModelDef& Model(const std::string& modelId) const;
-    // A new figure of the model under parent (or at the root of the active scene when null).
-    Engine::GameObject& Instantiate(const std::string& modelId, Engine::GameObject* parent) const;
+    // A new figure of the model, a root object of the scene.
+    Engine::GameObject& Instantiate(const std::string& modelId, Engine::Scene& scene) const;
 
     // Model ids in content order.
     std::vector<std::string> TemplateIds() const;

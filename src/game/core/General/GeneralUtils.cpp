@@ -8,7 +8,7 @@
 #include "General/GameParamsContainer.h"
 #include "General/Relation.h"
 #include "General/RomanceStandardRelation.h"
-#include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::General {
 
@@ -93,7 +93,7 @@ int GeneralUtils::GetNFloorsFromConf(int conf) {
 }
 
 std::vector<RomanceParametrizedObjective> GeneralUtils::GetRandomRomanceObjectives() {
-    return GetRandomRomanceObjectives(Engine::Random::Shared());
+    return GetRandomRomanceObjectives(Engine::Runtime::Instance().random);
 }
 
 std::vector<RomanceParametrizedObjective> GeneralUtils::GetRandomRomanceObjectives(

@@ -9,7 +9,7 @@
 #include "General/SaveFormatError.h"
 #include "General/SavedGame.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::General {
 
@@ -45,11 +45,15 @@ Engine::GameObject& GeneralUtils::CreateCharacter() {
                                   " item numbers for a template of " + std::to_string(categories) +
                                   " categories");
     }
-    Engine::GameObject& figure = Engine::Instantiate(model, nullptr);
+    Engine::Runtime& runtime = Engine::Runtime::Instance();
+    Engine::Scene* scene = runtime.scenes.Active();
+    if (scene == nullptr)
+        throw std::logic_error("CreateCharacter outside every scene");
+    Engine::GameObject& figure = Engine::Instantiate(model, *scene);
     const std::vector<int> numbers(look.itemsNumbers.begin(), look.itemsNumbers.end());
     CharacterCust::CharacterCustUtils::ApplyCustItemNumbers(figure, numbers);
     figure.transform.localRotation =
-        Engine::Quat::Yaw(static_cast<float>(Engine::Random::Shared().Range(0, 359)));
+        Engine::Quat::Yaw(static_cast<float>(runtime.random.Range(0, 359)));
     return figure;
 }
 

@@ -354,7 +354,7 @@ const CharacterModelLibrary& CharacterCustMgr::Models() const {
 
 Engine::GameObject& CharacterCustMgr::CloneTemplateAt(const Engine::ObjectRef& reference) {
     const std::string& id = templates.at(static_cast<std::size_t>(indexTemplateSelected));
-    Engine::GameObject& model = Models().Instantiate(id, nullptr);
+    Engine::GameObject& model = Models().Instantiate(id, *gameObject().GetScene());
     model.AddComponent<CustModelTurner>();
     MoveToReference(model, reference);
     return model;

@@ -46,7 +46,7 @@ Engine::GameObject& MainMenuMgr::Canvas() const {
 }
 
 std::string MainMenuMgr::GenerateNPCsHouses() {
-    return GenerateNPCsHouses(Engine::Random::Shared());
+    return GenerateNPCsHouses(Engine::Runtime::Instance().random);
 }
 
 std::string MainMenuMgr::GenerateNPCsHouses(Engine::Random& random) {

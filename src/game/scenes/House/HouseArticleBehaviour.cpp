@@ -4,7 +4,7 @@
 
 namespace Korvani::House {
 
-void HouseArticleBehaviour::Tapped() {
+void HouseArticleBehaviour::OnTap(const Engine::RaycastHit&) {
     if (HouseManager* manager = houseManager.Get()) {
         manager->ClickedOnHouseArticle(gameObject());
     }

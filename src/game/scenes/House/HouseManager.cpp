@@ -26,10 +26,8 @@
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
-#include "engine/Camera.h"
 #include "engine/NavAgent.h"
 #include "engine/NavSurface.h"
-#include "engine/Physics.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 
@@ -42,8 +40,6 @@ using General::SceneParams;
 using HouseRepresentation::HouseArticleKinds;
 using HouseRepresentation::HouseLayoutError;
 
-constexpr float kClickTolerancePixels = 10;
-constexpr float kTapRayLength = 100;
 constexpr std::int32_t kIllnessCost = 300;
 constexpr float kArrivalSlack = 0.01f;
 
@@ -165,7 +161,8 @@ void HouseManager::SetUpArticles() {
 void HouseManager::BuildWalkableSurface() {
     const std::size_t n = houseRepresenter->FloorCount();
     for (std::size_t i = 0; i < n; ++i) {
-        houseRepresenter->FloorPiece(i).AddComponent<FloorBehaviour>();
+        houseRepresenter->FloorPiece(i).AddComponent<FloorBehaviour>().houseManager =
+            Engine::RefTo(this);
     }
     std::string error;
     if (!navMeshSurface->Build(HouseWalkableSurface::Input(*houseRepresenter, agentValues),
@@ -186,46 +183,12 @@ void HouseManager::CreatePlayer() {
     playerGO = player.GetRef();
 }
 
-// --- input ----------------------------------------------------------------------------------
+// --- every frame ----------------------------------------------------------------------------
 
 void HouseManager::Update() {
-    HandlePointer();
     if (Engine::Animator* animator = PlayerAnimator()) {
         const Engine::NavAgent* agent = PlayerAgent();
         animator->SetFloat("Move", agent && agent->enabled ? agent->velocity().Length() : 0.0f);
-    }
-}
-
-void HouseManager::HandlePointer() {
-    const Engine::Input& input = Engine::Runtime::Instance().input;
-    if (input.PointerDown()) {
-        mouseDownPos = input.PointerPosition();
-    }
-    if (!input.PointerUp()) {
-        return;
-    }
-    const Engine::Vec2 at = input.PointerPosition();
-    Engine::Scene& scene = *gameObject().GetScene();
-    if (Engine::Distance(at, mouseDownPos) >= kClickTolerancePixels ||
-        Engine::Runtime::Instance().ui.IsOverUI(scene, at) || General::GeneralUtils::MouseOnUI() ||
-        General::GeneralUtils::TouchOnUI()) {
-        return;
-    }
-    Engine::Camera* camera = Engine::Camera::Main();
-    Engine::RaycastHit hit;
-    if (camera == nullptr ||
-        !Engine::Physics::Raycast(scene, camera->ScreenPointToRay(at), hit, kTapRayLength)) {
-        return;
-    }
-    Engine::GameObject& target = hit.collider->gameObject();
-    if (auto* article = target.GetComponent<HouseArticleBehaviour>()) {
-        article->Tapped();
-        return;
-    }
-    if (canClickOnFloor && target.GetComponent<FloorBehaviour>() != nullptr) {
-        if (Engine::NavAgent* agent = PlayerAgent(); agent && agent->enabled) {
-            agent->SetDestination({hit.point.x, playerGO->transform.Position().y, hit.point.z});
-        }
     }
 }
 

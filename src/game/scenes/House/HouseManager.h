@@ -64,7 +64,6 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool canClickOnNPCs = true;
     Engine::ObjectRef playerGO;
     Engine::ObjectRef screenUI;
-    Engine::Vec2 mouseDownPos;
     // The player's actions, one at a time (the actions list UI, the queue, names, icons, banner).
     General::ActionQueue actionQueue;
     bool canClickOnFloor = true;
@@ -129,7 +128,6 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::GameObject& CreateFade(Engine::Color colour);
     void TakeSeat(const Engine::GameObject* seatPoint);
     void SetPlayerAgentEnabled(bool enabled);
-    void HandlePointer();
     void StorePlayerHouse();
     ReservableArticleBehaviour* ReservationOf(const HouseArticlePtr& article) const;
     Engine::GameObject& Canvas() const;

@@ -14,7 +14,8 @@ using General::GeneralUtils;
 Engine::Camera* PanZoom::MainCamera() const {
     if (auto* own = gameObject().GetComponent<Engine::Camera>())
         return own;
-    return Engine::Camera::Main();
+    const Engine::Scene* scene = gameObject().GetScene();
+    return scene ? Engine::Camera::Main(*scene) : nullptr;
 }
 
 Engine::Vec3 PanZoom::WorldPointUnder(Engine::Vec2 screen) const {
