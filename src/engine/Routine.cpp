@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
@@ -145,13 +146,22 @@ void RoutineRunner::Tick(double deltaSeconds, std::size_t startedBefore) {
 }
 
 void RoutineRunner::RemoveFinished() {
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-        return e->stopped || e->owner.expired() || e->routine.Done();
-    });
+    // Destroying a routine runs the destructors of its locals, which may start or stop routines:
+    // the finished ones leave the list first and are destroyed once it is whole again.
+    std::vector<std::unique_ptr<Entry>> finished;
+    auto keep = std::stable_partition(
+        entries_.begin(), entries_.end(), [](const std::unique_ptr<Entry>& e) {
+            return !(e->stopped || e->owner.expired() || e->routine.Done());
+        });
+    std::move(keep, entries_.end(), std::back_inserter(finished));
+    entries_.erase(keep, entries_.end());
 }
 
 void RoutineRunner::Clear() {
-    entries_.clear();
+    // As in RemoveFinished: the list is empty before any routine's locals are destroyed.
+    std::vector<std::unique_ptr<Entry>> all;
+    all.swap(entries_);
+    all.clear();
 }
 
 }  // namespace Engine

@@ -29,6 +29,9 @@ struct WaitUntil {
     std::function<bool()> condition;
 };
 
+// Note for every routine: GCC 12 destroys twice a temporary that a co_await's operand creates by
+// conversion (a lambda passed for a std::function parameter, a literal for a std::string). Pass
+// named locals, or values of the parameter's exact type, to a routine that is awaited.
 // A timed routine written as a C++20 coroutine:
 //     Routine Clock() { for (;;) { co_await WaitSeconds{1}; AdvanceMinute(); } }
 // It runs on its scene's RoutineRunner, which resumes it when its wait is over, and is destroyed
@@ -91,10 +94,14 @@ struct Routine::promise_type {
         WaitFor(w.seconds, nullptr);
         return {};
     }
-    std::suspend_always await_transform(WaitUnfrozenSeconds w) {
-        WaitFor(w.seconds, std::move(w.frozen));
+    // The awaitables that hold a function must be named locals, awaited by reference: GCC 12
+    // destroys a temporary awaitable that holds a function twice when the co_await resumes in
+    // a later frame. The deleted overloads make `co_await WaitUntil{...}` a compile error.
+    std::suspend_always await_transform(const WaitUnfrozenSeconds& w) {
+        WaitFor(w.seconds, w.frozen);
         return {};
     }
+    std::suspend_always await_transform(WaitUnfrozenSeconds&&) = delete;
     std::suspend_always await_transform(NextFrame) {
         WaitForFrames(1);
         return {};
@@ -103,9 +110,10 @@ struct Routine::promise_type {
         WaitForFrames(w.frames);
         return {};
     }
-    std::suspend_always await_transform(WaitUntil w) {
+    std::suspend_always await_transform(WaitUntil&&) = delete;
+    std::suspend_always await_transform(const WaitUntil& w) {
         wait = Wait::Until;
-        until = std::move(w.condition);
+        until = w.condition;
         overshoot = 0;
         return {};
     }

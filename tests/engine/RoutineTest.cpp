@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 Routine UntilFlag(Runner& r, const bool& flag) {
-    co_await Engine::WaitUntil{[&flag] { return flag; }};
+    const Engine::WaitUntil raised{[&flag] { return flag; }};
+    co_await raised;
     ++r.count;
 }
 
@@ -423,7 +424,8 @@ TEST_F(RuntimeTest, FailingChildIsReportedAndEndsItsParent) {
 // ---- seconds that count only while time is not frozen
 
 Routine UnfrozenSecond(Runner& r, const bool& frozen) {
-    co_await Engine::WaitUnfrozenSeconds{1, [&frozen] { return frozen; }};
+    const Engine::WaitUnfrozenSeconds second{1, [&frozen] { return frozen; }};
+    co_await second;
     ++r.count;
 }
 

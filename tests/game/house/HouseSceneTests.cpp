@@ -4,6 +4,7 @@
 #include "General/SaveFormatError.h"
 #include "General/SaveText.h"
 #include "General/SceneParams.h"
+#include "House/ReservableArticleBehaviour.h"
 #include "UI/ActionsListUI.h"
 #include "UI/CancelableActionDetails.h"
 #include "engine/Animator.h"
@@ -203,6 +204,64 @@ TEST_F(HouseSceneTest, SittingRaisesSleepUpToAHundredUntilTheCancelButton) {
     EXPECT_FALSE(m.actionOccuring);
     EXPECT_TRUE(m.actionQueue.actionsList.empty());
     EXPECT_TRUE(m.PlayerAgent()->enabled);
+}
+
+// The entries of the action list that are still there at the end of the frame.
+int ActionListEntries(Engine::Scene& scene) {
+    std::vector<Engine::GameObject*> objects;
+    scene.CollectActive(objects);
+    int entries = 0;
+    for (Engine::GameObject* o : objects) {
+        if (o->GetComponent<Korvani::UI::ActionsListUI>() != nullptr) {
+            for (const auto& child :
+                 o->GetComponent<Korvani::UI::ActionsListUI>()->container->Children())
+                entries += child->IsDestroyed() ? 0 : 1;
+        }
+    }
+    return entries;
+}
+
+TEST_F(HouseSceneTest, FallingIllDuringAUseTakesBackItsEntryReservationsAndQueue) {
+    Needs().entertainment = 20;
+    Load();
+    HouseManager& m = Manager();
+    m.ClickedOnTV(Article(91));
+    m.ClickedOnBathtub(Article(4));  // waits behind the television
+    Run(4);
+    ASSERT_TRUE(m.actionOccuring);
+    ASSERT_EQ(ActionListEntries(*rt_.scenes.Active()), 2);  // the progress bar, the bath's icon
+    m.PlayerDeath();
+    Run(0.1);
+    EXPECT_EQ(ActionListEntries(*rt_.scenes.Active()), 0);
+    EXPECT_FALSE(m.actionOccuring);
+    EXPECT_TRUE(m.actionQueue.actionsList.empty());
+    EXPECT_EQ(m.actionQueue.actionNameUI.Get(), nullptr);
+    for (int id : {91, 80, 4}) {
+        auto* reservable =
+            Article(id)->gameObject->GetComponent<Korvani::House::ReservableArticleBehaviour>();
+        EXPECT_TRUE(reservable->pendingActions.empty()) << id;
+    }
+    EXPECT_TRUE(m.PlayerAgent()->enabled);
+    EXPECT_FALSE(m.PlayerAnimator()->GetBool("Sit"));
+    Run(10);
+    EXPECT_LT(Needs().entertainment, 30.0f);  // the use never finished
+}
+
+TEST_F(HouseSceneTest, AnArticleThatCannotBeReachedEndsItsActionWithAMessage) {
+    Load();
+    HouseManager& m = Manager();
+    // The toilet moved far outside the house: its place of use cannot be walked to.
+    Article(89)->gameObject->transform.SetPosition({400, 0, 400});
+    m.ClickedOnToilet(Article(89));
+    int next = 0;
+    m.AddNewAction([&next] { ++next; }, "Next", m.sitIcon);
+    Run(0.5);
+    EXPECT_TRUE(ui_.ShowsText("Something is in the way: you can't reach the toilet."));
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(m.canClickOnFloor);
+    EXPECT_TRUE(Article(89)
+                    ->gameObject->GetComponent<Korvani::House::ReservableArticleBehaviour>()
+                    ->pendingActions.empty());
 }
 
 TEST_F(HouseSceneTest, AnEmptiedNeedCostsThreeHundredAndSendsThePlayerHome) {

@@ -82,6 +82,17 @@ class UITestDriver {
         return out;
     }
 
+    // Whether an open window shows the text (any window, the topmost or not).
+    bool ShowsText(const std::string& text) const {
+        for (Korvani::UI::UIWindow* window : Windows()) {
+            for (Engine::Label* l : window->VisibleLabels()) {
+                if (l->text == text)
+                    return true;
+            }
+        }
+        return false;
+    }
+
   private:
     Engine::Runtime& rt_;
 };

@@ -5,6 +5,7 @@
 
 #include "Camera/PanZoom.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/CountTimeForAction.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
@@ -13,6 +14,7 @@
 #include "General/KVEvent.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
+#include "General/ScreenFade.h"
 #include "House/FloorBehaviour.h"
 #include "House/HouseArticleBehaviour.h"
 #include "House/HouseWalkableSurface.h"
@@ -195,20 +197,34 @@ void HouseManager::Update() {
 // --- the action queue -----------------------------------------------------------------------
 
 Engine::Routine HouseManager::MovePlayerToPoint(Engine::Vec2 point, Action endAction) {
+    bool reached = false;
+    co_await WalkPlayerTo(point, reached);
+    if (endAction)
+        endAction();
+}
+
+Engine::Routine HouseManager::WalkPlayerTo(Engine::Vec2 point, bool& reached) {
+    reached = false;
     Engine::NavAgent* agent = PlayerAgent();
-    if (agent != nullptr) {
-        agent->SetDestination({point.x, playerGO->transform.Position().y, point.y});
+    if (agent == nullptr)
+        co_return;
+    const Engine::Vec3 target{point.x, playerGO->transform.Position().y, point.y};
+    // A point the walkable surface cannot reach (furniture placed in the way) is no arrival:
+    // the walker would stop short and the action could never begin.
+    if (!agent->SetDestination(target) || (agent->pathStatus() == Engine::NavPathStatus::Partial &&
+                                           HouseWalkableSurface::PathEndsShortOf(*agent, target))) {
+        agent->ResetPath();
+        co_return;
     }
     for (;;) {
         agent = PlayerAgent();
-        if (agent == nullptr) {
+        if (agent == nullptr)
             co_return;
-        }
         // The walker reports arrival within a hair of its stopping distance.
         if (!agent->pathPending() &&
             agent->remainingDistance() <= agent->stoppingDistance + kArrivalSlack &&
             (!agent->hasPath() || agent->velocity().Length() == 0.0f)) {
-            endAction();
+            reached = true;
             co_return;
         }
         co_await Engine::NextFrame{};
@@ -218,19 +234,10 @@ Engine::Routine HouseManager::MovePlayerToPoint(Engine::Vec2 point, Action endAc
 Engine::Routine HouseManager::CountTimeForAction(int nSeconds,
                                                  std::function<void(int)> eachSecondAction,
                                                  Action endAction) {
-    int count = 0;
-    for (;;) {
-        co_await Engine::WaitSeconds{1};
-        if (additionalAspects && additionalAspects->timeFrozen) {
-            continue;
-        }
-        ++count;
-        if (count == nSeconds) {
-            endAction();
-            co_return;
-        }
-        eachSecondAction(count);
-    }
+    co_await General::CountTimeForAction(nSeconds, additionalAspects->FrozenTest(),
+                                         std::move(eachSecondAction));
+    if (endAction)
+        endAction();
 }
 
 void HouseManager::ShowUIActionEnded() {
@@ -296,36 +303,29 @@ void HouseManager::GetOutButtonPressed() {
 }
 
 void HouseManager::PlayerDeath() {
-    if (actionOccuring) {
-        StopRoutine(actionCor);
-        actionOccuring = false;
-        articleInUse = nullptr;
-        canClickOnArticles = true;
-        canClickOnNPCs = true;
-        ShowUIActionEnded();
-    }
+    CancelActionInProgress();
     StartRoutine(PlayerDeathRoutine());
 }
 
+void HouseManager::CancelActionInProgress() {
+    // Stopping the action's routine takes back its entry, reservations and pose (FurnitureUse);
+    // the actions waiting behind it go too: the illness ends with the house loaded afresh.
+    StopRoutine(actionCor);
+    actionQueue.Clear();
+    actionOccuring = false;
+    articleInUse = nullptr;
+    canClickOnArticles = true;
+    canClickOnNPCs = true;
+    ShowUIActionEnded();
+}
+
 Engine::GameObject& HouseManager::CreateFade(Engine::Color colour) {
-    Engine::GameObject& fade = Engine::Instantiate(*fadeImage, &Canvas());
-    if (auto* image = fade.GetComponent<Engine::Image>())
-        image->color = colour.WithAlpha(0);
-    return fade;
+    return General::ScreenFade::Create(*fadeImage, Canvas(), colour);
 }
 
 Engine::Routine HouseManager::PlayerDeathRoutine() {
     additionalAspects->timeFrozen = true;
-    Engine::ObjectRef fade = CreateFade({1, 0, 0, 1}).GetRef();
-    for (;;) {
-        auto* image = fade ? fade->GetComponent<Engine::Image>() : nullptr;
-        if (image == nullptr || image->color.a >= 1)
-            break;
-        image->color.a = std::min(
-            1.0f,
-            image->color.a + 2.0f * static_cast<float>(Engine::Runtime::Instance().time.deltaTime));
-        co_await Engine::NextFrame{};
-    }
+    co_await General::ScreenFade::Run(CreateFade({1, 0, 0, 1}).GetRef());
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
     UIWindowsMan->CreateOkStyleWindow(
         Canvas(), "You fell ill because one of your bars has emptied. Cost of treatment: $300.",

@@ -31,6 +31,7 @@ class UIWindowsManager;
 
 namespace Korvani::House {
 
+class FurnitureUse;
 class ReservableArticleBehaviour;
 
 // The controller of the "House" scene: builds the house from its layout, places the player,
@@ -90,7 +91,12 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
         actionQueue.AddNewAction(std::move(action), actionName, actionIcon);
     }
     void ActionEnded() { actionQueue.ActionEnded(); }
+    // Walks the player to the floor point, then calls endAction.
     Engine::Routine MovePlayerToPoint(Engine::Vec2 point, Action endAction);
+    // Ends when the player has arrived (reached) or cannot get any nearer to the point (not).
+    Engine::Routine WalkPlayerTo(Engine::Vec2 point, bool& reached);
+    // Counts nSeconds of running game time (eachSecondAction after each but the last), then calls
+    // endAction.
     Engine::Routine CountTimeForAction(int nSeconds, std::function<void(int)> eachSecondAction,
                                        Action endAction);
     void ShowUIActionEnded();
@@ -117,12 +123,17 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
   private:
     struct TimedUse;
     void QueueTimedUse(const HouseArticlePtr& article, const TimedUse& use);
-    void RunTimedUse(const HouseArticlePtr& article, const TimedUse& use);
-    void ArriveForTimedUse(const HouseArticlePtr& article, const HouseArticlePtr& seat,
-                           const TimedUse& use, Engine::ObjectRef details);
-    void RunSitting(const HouseArticlePtr& seat);
-    Engine::Routine SitOnArticle();
-    void StandUp(const HouseArticlePtr& seat, Engine::ObjectRef cancelEntry);
+    // A furniture action from its start to its end: reserve, walk, use, give the article back.
+    Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
+    Engine::Routine SittingRoutine(HouseArticlePtr seat);
+    Engine::Routine ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article);
+    Engine::Routine WalkToArticle(const HouseArticlePtr& article, bool& reached);
+    void BeginTimedUse(FurnitureUse& use, const HouseArticlePtr& seat, const TimedUse& timedUse);
+    void ShowNoSofaWindow();
+    // Rest while seated: sleep rises until the player stands up.
+    Engine::Routine SitOnArticle(std::shared_ptr<const bool> standUp);
+    // The furniture action in progress, in whatever phase, taken back (the illness).
+    void CancelActionInProgress();
     Engine::Routine SleepRoutine();
     Engine::Routine PlayerDeathRoutine();
     Engine::GameObject& CreateFade(Engine::Color colour);

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "General/AdditionalAspectsMgr.h"
+#include "General/CountTimeForAction.h"
 #include "General/GameData.h"
 #include "General/GeneralUtils.h"
 #include "General/KVEvent.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
+#include "General/ScreenFade.h"
 #include "House/BathtubBehaviour.h"
+#include "House/FurnitureUse.h"
 #include "House/HouseArticleBehaviour.h"
 #include "House/HouseManager.h"
 #include "House/ReservableArticleBehaviour.h"
@@ -41,6 +44,27 @@ constexpr float kSeatedSleepGain = 0.4f;
 constexpr float kSleepThreshold = 50;
 constexpr std::int32_t kSleepMinutes = 480;
 constexpr int kReadABookGoal = 14;
+
+// How a message names an article the player cannot reach.
+std::string ArticleName(std::int32_t id) {
+    if (HouseArticleKinds::IsArticleTelevision(id))
+        return "sofa";  // the television is watched from its sofa
+    if (HouseArticleKinds::IsArticleBathtub(id))
+        return "bathtub";
+    if (HouseArticleKinds::IsArticleToilet(id))
+        return "toilet";
+    if (HouseArticleKinds::IsArticleBookshelf(id))
+        return "bookshelf";
+    if (HouseArticleKinds::IsArticleChair(id))
+        return "chair";
+    if (HouseArticleKinds::IsArticleSofa(id))
+        return "sofa";
+    if (HouseArticleKinds::IsArticleFridge(id))
+        return "fridge";
+    if (HouseArticleKinds::IsArticleStove(id))
+        return "stove";
+    return "furniture";
+}
 
 int Modulo360(int degrees) {
     return ((degrees % 360) + 360) % 360;
@@ -212,67 +236,96 @@ void HouseManager::QueueTimedUse(const HouseArticlePtr& article, const TimedUse&
     AddNewAction(
         [self, article, use] {
             if (auto* m = self.Get())
-                m->RunTimedUse(article, use);
+                m->actionCor = m->StartRoutine(m->TimedUseRoutine(article, use));
         },
         use.name, use.icon);
 }
 
-void HouseManager::RunTimedUse(const HouseArticlePtr& article, const TimedUse& use) {
+void HouseManager::ShowNoSofaWindow() {
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    // The queued action ends either way: by the button or by closing the window.
+    auto end = std::make_shared<bool>(false);
+    auto endOnce = [self, end] {
+        if (*end)
+            return;
+        *end = true;
+        if (auto* m = self.Get())
+            m->ActionEnded();
+    };
+    Engine::GameObject& window = UIWindowsMan->CreateOkStyleWindow(
+        Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok", endOnce, true);
+    if (auto* w = window.GetComponent<UI::UIWindow>()) {
+        if (Engine::Button* close = w->CloseButton())
+            close->AddClickHandler(endOnce);
+    }
+}
+
+Engine::Routine HouseManager::ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article) {
+    ReservableArticleBehaviour* reservable = ReservationOf(article);
+    if (reservable == nullptr)
+        throw std::logic_error("a furniture action uses an article that cannot be reserved");
+    use.reservations.emplace_back(*reservable);
+    const std::size_t index = use.reservations.size() - 1;
+    const Engine::WaitUntil turn{[&use, index] { return use.reservations[index].Granted(); }};
+    co_await turn;
+}
+
+Engine::Routine HouseManager::WalkToArticle(const HouseArticlePtr& article, bool& reached) {
+    canClickOnFloor = false;
+    co_await WalkPlayerTo(HouseRepUtils::GetPointNearArticle(*article), reached);
+    if (!reached) {
+        UIWindowsMan->CreateOkStyleWindow(
+            Canvas(),
+            "Something is in the way: you can't reach the " + ArticleName(article->id) + ".", "Ok",
+            [] {}, true);
+    }
+}
+
+Engine::Routine HouseManager::TimedUseRoutine(HouseArticlePtr article, TimedUse use) {
     HouseArticlePtr seat = article;
     if (use.seat == TimedUse::Seat::Sofa) {
         seat = FindSofaFacing(*article);
         if (!seat) {
-            // Ending the queued action either way: by the button or by closing the window.
-            auto end = std::make_shared<bool>(false);
-            auto endOnce = [self, end] {
-                if (*end)
-                    return;
-                *end = true;
-                if (auto* m = self.Get())
-                    m->ActionEnded();
-            };
-            Engine::GameObject& window = UIWindowsMan->CreateOkStyleWindow(
-                Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok",
-                endOnce, true);
-            if (auto* w = window.GetComponent<UI::UIWindow>()) {
-                if (Engine::Button* close = w->CloseButton())
-                    close->AddClickHandler(endOnce);
-            }
-            return;
+            ShowNoSofaWindow();
+            co_return;
         }
     }
+    FurnitureUse inUse(*this);
     UI::ActionDetailsWithPB& details =
         UIWindowsMan->CreateActionDetailsWithPB(*actionQueue.actionsListUI, use.icon);
-    Engine::ObjectRef detailsRef = details.gameObject().GetRef();
-    auto arrive = [self, article, seat, use, detailsRef] {
-        if (auto* m = self.Get())
-            m->ArriveForTimedUse(article, seat, use, detailsRef);
-    };
-    auto walk = [self, seat, arrive] {
-        HouseManager* m = self.Get();
-        if (m == nullptr)
-            return;
-        m->canClickOnFloor = false;
-        m->StartRoutine(m->MovePlayerToPoint(HouseRepUtils::GetPointNearArticle(*seat), arrive));
-    };
-    if (use.seat == TimedUse::Seat::Sofa) {
-        // The sofa first, then, when the sofa's turn comes, the television.
-        ReservableArticleBehaviour* sofa = ReservationOf(seat);
-        ReservableArticleBehaviour* tv = ReservationOf(article);
-        Engine::Ref<ReservableArticleBehaviour> tvRef = Engine::RefTo(tv);
-        sofa->AddPendingAction([tvRef, walk] {
-            if (auto* t = tvRef.Get())
-                t->AddPendingAction(walk);
-        });
-    } else {
-        ReservationOf(article)->AddPendingAction(walk);
+    inUse.entry = details.gameObject().GetRef();
+    // The sofa first, then, when the sofa's turn comes, the television.
+    co_await ReserveArticle(inUse, seat);
+    if (seat != article)
+        co_await ReserveArticle(inUse, article);
+    bool reached = false;
+    co_await WalkToArticle(seat, reached);
+    if (!reached) {
+        inUse.Undo();
+        ActionEnded();
+        co_return;
     }
+    BeginTimedUse(inUse, seat, use);
+
+    Engine::Ref<UI::ActionDetailsWithPB> bar = Engine::RefTo(&details);
+    const std::function<void(int)> showProgress = [bar](int n) {
+        if (UI::ActionDetailsWithPB* entry = bar.Get(); entry && entry->progressBar)
+            entry->progressBar->SetValue(static_cast<float>(n) / kUseSeconds);
+    };
+    co_await General::CountTimeForAction(kUseSeconds, additionalAspects->FrozenTest(),
+                                         showProgress);
+    inUse.Undo();
+    GameData::fundamentalLevels.*(use.need) = 100;
+    if (use.extra == TimedUse::Extra::Book) {
+        General::GeneralUtils::GameObjectiveIsAttained(kReadABookGoal);
+    }
+    ActionEnded();
 }
 
-void HouseManager::ArriveForTimedUse(const HouseArticlePtr& article, const HouseArticlePtr& seat,
-                                     const TimedUse& use, Engine::ObjectRef details) {
+void HouseManager::BeginTimedUse(FurnitureUse& inUse, const HouseArticlePtr& seat,
+                                 const TimedUse& use) {
     SetPlayerAgentEnabled(false);
+    inUse.inUse = true;
     Engine::GameObject& player = *playerGO;
     const Engine::GameObject* seatObject = seat->gameObject.Get();
     if (use.seat == TimedUse::Seat::Bath) {
@@ -280,18 +333,18 @@ void HouseManager::ArriveForTimedUse(const HouseArticlePtr& article, const House
     } else if (use.seat != TimedUse::Seat::None) {
         TakeSeat(seatObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
     }
+    inUse.animationSwitch = use.animationSwitch;
     Engine::Animator* animator = PlayerAnimator();
     if (!use.animationSwitch.empty() && animator)
         animator->SetBool(use.animationSwitch, true);
 
-    Engine::ObjectRef extra;
     Engine::Scene& scene = *gameObject().GetScene();
     if (use.extra == TimedUse::Extra::Pixelation) {
         Engine::GameObject& screen =
             Engine::Instantiate(*toiletPixelation, &scene.CreateObject("Toilet screen"));
         screen.transform.SetPosition(player.transform.Position() +
                                      toiletPixelation->transform.localPosition);
-        extra = screen.Parent()->GetRef();
+        inUse.extra = screen.Parent()->GetRef();
     } else if (use.extra == TimedUse::Extra::Book) {
         // The template's first child is the book: it stays, posed in the reader's hands.
         Engine::GameObject& holder = scene.CreateObject("Book");
@@ -301,45 +354,10 @@ void HouseManager::ArriveForTimedUse(const HouseArticlePtr& article, const House
         if (GameData::characterCust.gender == General::Gender::Male) {
             book.transform.localPosition.y += maleBookRaise;
         }
-        extra = holder.GetRef();
+        inUse.extra = holder.GetRef();
     }
     actionOccuring = true;
     articleInUse = seat;
-
-    Engine::Ref<HouseManager> self = Engine::RefTo(this);
-    auto each = [details](int n) {
-        if (Engine::GameObject* entry = details.Get()) {
-            if (auto* pb = entry->GetComponent<UI::ActionDetailsWithPB>(); pb && pb->progressBar) {
-                pb->progressBar->SetValue(static_cast<float>(n) / kUseSeconds);
-            }
-        }
-    };
-    auto end = [self, article, seat, use, details, extra] {
-        HouseManager* m = self.Get();
-        if (m == nullptr)
-            return;
-        m->actionOccuring = false;
-        m->articleInUse = nullptr;
-        Engine::Destroy(details.Get());
-        Engine::Destroy(extra.Get());
-        m->SetPlayerAgentEnabled(true);
-        if (Engine::Animator* a = m->PlayerAnimator(); a && !use.animationSwitch.empty()) {
-            a->SetBool(use.animationSwitch, false);
-        }
-        GameData::fundamentalLevels.*(use.need) = 100;
-        m->canClickOnFloor = true;
-        if (use.extra == TimedUse::Extra::Book) {
-            General::GeneralUtils::GameObjectiveIsAttained(kReadABookGoal);
-        }
-        if (auto* r = m->ReservationOf(article))
-            r->ActionEnded();
-        if (seat != article) {
-            if (auto* r = m->ReservationOf(seat))
-                r->ActionEnded();
-        }
-        m->ActionEnded();
-    };
-    actionCor = StartRoutine(CountTimeForAction(kUseSeconds, each, end));
 }
 
 void HouseManager::TakeSeat(const Engine::GameObject* seatPoint) {
@@ -358,72 +376,55 @@ void HouseManager::ClickedOnSitArticle(const HouseArticlePtr& article, const std
     AddNewAction(
         [self, article] {
             if (auto* m = self.Get())
-                m->RunSitting(article);
+                m->actionCor = m->StartRoutine(m->SittingRoutine(article));
         },
         "Sitting", sitIcon);
 }
 
-void HouseManager::RunSitting(const HouseArticlePtr& seat) {
+Engine::Routine HouseManager::SittingRoutine(HouseArticlePtr seat) {
+    FurnitureUse inUse(*this);
     UI::CancelableActionDetails& entry =
         UIWindowsMan->CreateCancelableActionDetails(*actionQueue.actionsListUI, sitIcon, nullptr);
     if (entry.cancelButton)
         entry.cancelButton->gameObject().SetActive(false);
-    Engine::Ref<UI::CancelableActionDetails> entryRef = Engine::RefTo(&entry);
-    Engine::Ref<HouseManager> self = Engine::RefTo(this);
-    auto arrive = [self, seat, entryRef] {
-        HouseManager* m = self.Get();
-        if (m == nullptr)
-            return;
-        m->SetPlayerAgentEnabled(false);
-        m->TakeSeat(seat->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
-        if (Engine::Animator* a = m->PlayerAnimator())
-            a->SetBool("Sit", true);
-        m->actionOccuring = true;
-        m->articleInUse = seat;
-        m->actionCor = m->StartRoutine(m->SitOnArticle());
-        if (UI::CancelableActionDetails* e = entryRef.Get()) {
-            Engine::ObjectRef entryObject = e->gameObject().GetRef();
-            e->cancelAction = [self, seat, entryObject] {
-                if (auto* mm = self.Get())
-                    mm->StandUp(seat, entryObject);
-            };
-            if (e->cancelButton)
-                e->cancelButton->gameObject().SetActive(true);
-        }
-    };
-    ReservationOf(seat)->AddPendingAction([self, seat, arrive] {
-        HouseManager* m = self.Get();
-        if (m == nullptr)
-            return;
-        m->canClickOnFloor = false;
-        m->StartRoutine(m->MovePlayerToPoint(HouseRepUtils::GetPointNearArticle(*seat), arrive));
-    });
-}
-
-Engine::Routine HouseManager::SitOnArticle() {
-    // Resting on a seat does not wait for the clock: it goes on even while time is frozen.
-    for (;;) {
-        co_await Engine::WaitSeconds{1};
-        float& sleep = GameData::fundamentalLevels.sleep;
-        sleep = std::min(100.0f, sleep + kSeatedSleepGain);
+    inUse.entry = entry.gameObject().GetRef();
+    co_await ReserveArticle(inUse, seat);
+    bool reached = false;
+    co_await WalkToArticle(seat, reached);
+    if (!reached) {
+        inUse.Undo();
+        ActionEnded();
+        co_return;
     }
-}
-
-void HouseManager::StandUp(const HouseArticlePtr& seat, Engine::ObjectRef cancelEntry) {
-    if (articleInUse != seat) {
-        return;  // already standing
-    }
-    actionOccuring = false;
-    articleInUse = nullptr;
-    StopRoutine(actionCor);
-    Engine::Destroy(cancelEntry.Get());
-    SetPlayerAgentEnabled(true);
+    SetPlayerAgentEnabled(false);
+    inUse.inUse = true;
+    TakeSeat(seat->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
+    inUse.animationSwitch = "Sit";
     if (Engine::Animator* a = PlayerAnimator())
-        a->SetBool("Sit", false);
-    canClickOnFloor = true;
-    if (auto* r = ReservationOf(seat))
-        r->ActionEnded();
+        a->SetBool("Sit", true);
+    actionOccuring = true;
+    articleInUse = seat;
+    // The cancel button stands the player up; until then the queue waits.
+    auto standUp = std::make_shared<bool>(false);
+    entry.cancelAction = [standUp] { *standUp = true; };
+    if (entry.cancelButton)
+        entry.cancelButton->gameObject().SetActive(true);
+    co_await SitOnArticle(standUp);
+    inUse.Undo();
     ActionEnded();
+}
+
+Engine::Routine HouseManager::SitOnArticle(std::shared_ptr<const bool> standUp) {
+    // Resting on a seat does not wait for the clock: it goes on even while time is frozen.
+    double rested = 0;
+    while (!*standUp) {
+        co_await Engine::NextFrame{};
+        rested += GetRuntime() ? GetRuntime()->time.deltaTime : Engine::Time::kVirtualFrame;
+        for (; rested >= 1; rested -= 1) {
+            float& sleep = GameData::fundamentalLevels.sleep;
+            sleep = std::min(100.0f, sleep + kSeatedSleepGain);
+        }
+    }
 }
 
 // --- sleeping -------------------------------------------------------------------------------
@@ -468,16 +469,7 @@ void HouseManager::Sleep() {
 
 Engine::Routine HouseManager::SleepRoutine() {
     additionalAspects->timeFrozen = true;
-    Engine::ObjectRef fade = CreateFade(Engine::Color::Black()).GetRef();
-    for (;;) {
-        auto* image = fade ? fade->GetComponent<Engine::Image>() : nullptr;
-        if (image == nullptr || image->color.a >= 1)
-            break;
-        image->color.a = std::min(
-            1.0f,
-            image->color.a + 2.0f * static_cast<float>(Engine::Runtime::Instance().time.deltaTime));
-        co_await Engine::NextFrame{};
-    }
+    co_await General::ScreenFade::Run(CreateFade(Engine::Color::Black()).GetRef());
     SceneParams::allScenes.sleptOrWorkedOrDied = true;
     GameData::currDate = General::GeneralUtils::AddMinToDate(GameData::currDate, kSleepMinutes);
     GameData::fundamentalLevels.sleep = 100;

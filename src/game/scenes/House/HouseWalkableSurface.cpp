@@ -1,5 +1,7 @@
 #include "House/HouseWalkableSurface.h"
 
+#include "engine/NavAgent.h"
+
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "engine/MeshRenderer.h"
 
@@ -23,6 +25,15 @@ Engine::NavBuildInput HouseWalkableSurface::Input(
         }
     }
     return input;
+}
+
+bool HouseWalkableSurface::PathEndsShortOf(const Engine::NavAgent& agent, Engine::Vec3 target) {
+    const std::vector<Engine::Vec3> corners = agent.RemainingCorners();
+    if (corners.empty())
+        return false;
+    const Engine::Vec3 end = corners.back();
+    return Engine::Distance(Engine::Vec2{end.x, end.z}, Engine::Vec2{target.x, target.z}) >
+           kReachTolerance;
 }
 
 }  // namespace Korvani::House

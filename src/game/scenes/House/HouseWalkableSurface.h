@@ -2,6 +2,10 @@
 #include "House/HouseSceneValues.h"
 #include "engine/NavMesh.h"
 
+namespace Engine {
+class NavAgent;
+}
+
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
 }
@@ -14,6 +18,10 @@ class HouseWalkableSurface {
   public:
     static Engine::NavBuildInput Input(const HouseRepresentation::HouseRepresenter& house,
                                        const HouseSceneValues::AgentValues& agent);
+    // Whether the agent's path ends farther from `target` (in x and z) than a player standing to
+    // use an article may be: the point lies beyond furniture or walls.
+    static bool PathEndsShortOf(const Engine::NavAgent& agent, Engine::Vec3 target);
+    static constexpr float kReachTolerance = 0.5f;
 };
 
 }  // namespace Korvani::House

@@ -16,6 +16,14 @@ std::string AdditionalAspectsMgr::MoneyText() {
     return text;
 }
 
+std::function<bool()> AdditionalAspectsMgr::FrozenTest() const {
+    Engine::Ref<const AdditionalAspectsMgr> self = Engine::RefTo(this);
+    return [self] {
+        const AdditionalAspectsMgr* clock = self.Get();
+        return clock != nullptr && clock->timeFrozen;
+    };
+}
+
 void AdditionalAspectsMgr::Initialize() {
     StartRoutine(ManageAdditionalAspects());
     StartRoutine(UpdateMoney());

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Label.h"
@@ -23,6 +26,10 @@ class AdditionalAspectsMgr : public Engine::ComponentOf<AdditionalAspectsMgr> {
 
     Engine::Ref<Engine::Label> dateText;
     Engine::Ref<Engine::Label> moneyText;
+
+    // Whether the scene's time stands still now; for waits that count only running seconds
+    // (Engine::WaitUnfrozenSeconds). A clock that is gone counts as running.
+    std::function<bool()> FrozenTest() const;
 
     static std::string DateText();
     static std::string MoneyText();
