@@ -23,6 +23,7 @@
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ActionsListUI.h"
 #include "UI/FundamentalLevelsUI.h"
+#include "UI/SequenceEndingWindow.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -364,25 +365,28 @@ Engine::Routine HouseManager::PlayerDeathRoutine() {
         co_await Engine::NextFrame{};
     }
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
-    UIWindowsMan->CreateOkStyleWindow(
-        Canvas(), "You fell ill because one of your bars has emptied. Cost of treatment: $300.",
-        "Ok",
+    // The red screen and the frozen clock end only here, so "Ok" and the close button both
+    // lead home.
+    UI::SequenceEndingWindow::CreateOkStyle(
+        *UIWindowsMan, Canvas(),
+        "You fell ill because one of your bars has emptied. Cost of treatment: $300.", "Ok",
         [self] {
-            HouseManager* manager = self.Get();
-            if (manager == nullptr)
-                return;
-            SceneParams::allScenes.sleptOrWorkedOrDied = true;
-            GameData::fundamentalLevels = General::FundamentalLevels{};
-            // The money may become negative; it only stops at the smallest amount it can hold.
-            const std::int32_t floor = std::numeric_limits<std::int32_t>::min() + kIllnessCost;
-            GameData::money = GameData::money < floor ? std::numeric_limits<std::int32_t>::min()
-                                                      : GameData::money - kIllnessCost;
-            if (manager->IsPlayersOwnHouse())
-                manager->StorePlayerHouse();
-            SceneParams::house.idHouse = -1;
-            Engine::Runtime::Instance().scenes.LoadScene("House");
-        },
-        true);
+            if (HouseManager* manager = self.Get())
+                manager->RecoverFromIllness();
+        });
+}
+
+void HouseManager::RecoverFromIllness() {
+    SceneParams::allScenes.sleptOrWorkedOrDied = true;
+    GameData::fundamentalLevels = General::FundamentalLevels{};
+    // The money may become negative; it only stops at the smallest amount it can hold.
+    const std::int32_t floor = std::numeric_limits<std::int32_t>::min() + kIllnessCost;
+    GameData::money = GameData::money < floor ? std::numeric_limits<std::int32_t>::min()
+                                              : GameData::money - kIllnessCost;
+    if (IsPlayersOwnHouse())
+        StorePlayerHouse();
+    SceneParams::house.idHouse = -1;
+    Engine::Runtime::Instance().scenes.LoadScene("House");
 }
 
 // --- helpers --------------------------------------------------------------------------------

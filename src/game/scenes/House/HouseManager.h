@@ -126,6 +126,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void StandUp(const HouseArticlePtr& seat, Engine::ObjectRef cancelEntry);
     Engine::Routine SleepRoutine();
     Engine::Routine PlayerDeathRoutine();
+    // The end of the illness: needs full, $300 less, home.
+    void RecoverFromIllness();
     Engine::GameObject& CreateFade(Engine::Color colour);
     void TakeSeat(const Engine::GameObject* seatPoint);
     void SetPlayerAgentEnabled(bool enabled);

@@ -18,6 +18,7 @@
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ActionDetailsWithPB.h"
 #include "UI/CancelableActionDetails.h"
+#include "UI/SequenceEndingWindow.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/KeyValueStore.h"
@@ -223,22 +224,13 @@ void HouseManager::RunTimedUse(const HouseArticlePtr& article, const TimedUse& u
     if (use.seat == TimedUse::Seat::Sofa) {
         seat = FindSofaFacing(*article);
         if (!seat) {
-            // Ending the queued action either way: by the button or by closing the window.
-            auto end = std::make_shared<bool>(false);
-            auto endOnce = [self, end] {
-                if (*end)
-                    return;
-                *end = true;
-                if (auto* m = self.Get())
-                    m->ActionEnded();
-            };
-            Engine::GameObject& window = UIWindowsMan->CreateOkStyleWindow(
-                Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok",
-                endOnce, true);
-            if (auto* w = window.GetComponent<UI::UIWindow>()) {
-                if (Engine::Button* close = w->CloseButton())
-                    close->AddClickHandler(endOnce);
-            }
+            // The queued action ends either way: by the button or by closing the window.
+            UI::SequenceEndingWindow::CreateOkStyle(
+                *UIWindowsMan, Canvas(),
+                "No sofa was found close to the TV and correctly oriented.", "Ok", [self] {
+                    if (auto* m = self.Get())
+                        m->ActionEnded();
+                });
             return;
         }
     }
@@ -489,9 +481,11 @@ Engine::Routine HouseManager::SleepRoutine() {
     } catch (const std::exception& e) {
         // The store keeps the last night's game whole; the night still passes in memory, and the
         // next sleep saves again.
-        UIWindowsMan->CreateOkStyleWindow(
-            Canvas(), std::string("Your game could not be saved: ") + e.what(), "Ok",
-            [] { Engine::Runtime::Instance().scenes.LoadScene("House"); }, true);
+        // The black screen and the frozen clock end only with the new morning's scene, so "Ok"
+        // and the close button both lead there.
+        UI::SequenceEndingWindow::CreateOkStyle(
+            *UIWindowsMan, Canvas(), std::string("Your game could not be saved: ") + e.what(), "Ok",
+            [] { Engine::Runtime::Instance().scenes.LoadScene("House"); });
         co_return;
     }
     Engine::Runtime::Instance().scenes.LoadScene("House");
