@@ -5,6 +5,7 @@
 #include "General/ContentPaths.h"
 #include "General/GameContent.h"
 #include "General/GameScenes.h"
+#include "General/InstallationKeys.h"
 #include "engine/DataFolderStore.h"
 #include "engine/Random.h"
 
@@ -19,7 +20,8 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.screen = {options.Width(), options.Height()};
     // Scripts and measurements step the virtual clock, even in a window.
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
-    runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(dataDir));
+    runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
+        dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
     Engine::Random::Shared().Seed(SeedFor(options));
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);

@@ -35,10 +35,11 @@ bool AnyExists(const fs::path& file) {
 
 }  // namespace
 
-DataFolderStore::DataFolderStore(std::string dataDir)
+DataFolderStore::DataFolderStore(std::string dataDir, FreshStoreFiller fillFreshStore)
     : dataDir_(std::move(dataDir)),
       path_((fs::path(dataDir_) / SqliteStore::kFileName).string()),
-      lock_(dataDir_) {
+      lock_(dataDir_),
+      fillFreshStore_(std::move(fillFreshStore)) {
     if (lock_.HeldElsewhere()) {
         // Not even opened: opening may write (the journal mode, the table).
         problem_ = StoreError(path_, "", lock_.Problem(), StoreFault::InUse);
@@ -87,8 +88,10 @@ void DataFolderStore::MakeWritable() {
         return;
     if (problem_->Fault() == StoreFault::InUse)
         throw *problem_;
-    if (problem_->Fault() == StoreFault::Damaged)
+    if (problem_->Fault() == StoreFault::Damaged) {
         SetDamagedFileAside();
+        fresh_ = true;
+    }
     TryOpen();
     if (problem_)
         throw *problem_;
@@ -146,11 +149,24 @@ std::int32_t DataFolderStore::GetInt(const std::string& key) const {
 }
 
 void DataFolderStore::SetString(const std::string& key, const std::string& value) {
+    if (depth_ == 0) {
+        // A write of its own is a transaction of its own, which a fresh store's filler joins.
+        WriteScope scope(*this);
+        SetString(key, value);
+        scope.Commit();
+        return;
+    }
     SqliteStore& store = Writing();
     NotingDamage([&] { store.SetString(key, value); });
 }
 
 void DataFolderStore::SetInt(const std::string& key, std::int32_t value) {
+    if (depth_ == 0) {
+        WriteScope scope(*this);
+        SetInt(key, value);
+        scope.Commit();
+        return;
+    }
     SqliteStore& store = Writing();
     NotingDamage([&] { store.SetInt(key, value); });
 }
@@ -159,6 +175,14 @@ void DataFolderStore::BeginWrite() {
     SqliteStore& store = Writing();
     NotingDamage([&] { store.BeginWrite(); });
     ++depth_;
+    if (depth_ > 1 || !fresh_ || !fillFreshStore_)
+        return;
+    try {
+        fillFreshStore_(*this);
+    } catch (...) {
+        RollbackWrite();
+        throw;
+    }
 }
 
 void DataFolderStore::CommitWrite() {
@@ -166,6 +190,8 @@ void DataFolderStore::CommitWrite() {
         throw StoreError(path_, "", "commit without an open write scope");
     --depth_;
     NotingDamage([&] { sqlite_->CommitWrite(); });
+    if (depth_ == 0)
+        fresh_ = false;  // the filler's keys are in
 }
 
 void DataFolderStore::RollbackWrite() {

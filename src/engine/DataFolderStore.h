@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,17 @@ namespace Engine {
 //   the folder) the store reads and writes nothing: every call raises StoreError, fault InUse.
 // - A file that cannot be opened, or whose reads meet damage, is never deleted. Reads raise
 //   StoreError with the fault; the first write sets a damaged file aside under a name that says
-//   so (prefs.damaged-20261224-101500.sqlite3, with its -wal and -shm) and starts a fresh store.
+//   so (prefs.damaged-20261224-101500.sqlite3, with its -wal and -shm) and starts a fresh store,
+//   which the owner's filler completes.
 // - Any other fault at opening (a full disk, a read-only folder, another program's lock) is
 //   tried again at the next write.
 class DataFolderStore : public KeyValueStore {
   public:
-    explicit DataFolderStore(std::string dataDir);
+    // Puts into a store started afresh what its owner's store always holds; it runs inside the
+    // first write's transaction, so both are made durable together or not at all.
+    using FreshStoreFiller = std::function<void(KeyValueStore& store)>;
+
+    explicit DataFolderStore(std::string dataDir, FreshStoreFiller fillFreshStore = {});
 
     bool HasKey(const std::string& key) const override;
     std::string GetString(const std::string& key) const override;
@@ -51,8 +57,10 @@ class DataFolderStore : public KeyValueStore {
     std::string path_;
     DataFolderLock lock_;
     std::unique_ptr<SqliteStore> sqlite_;
+    FreshStoreFiller fillFreshStore_;
     mutable std::optional<StoreError> problem_;  // what keeps the store from serving
     int depth_ = 0;                              // nesting of open write scopes
+    bool fresh_ = false;                         // started afresh, and nothing committed to it yet
 };
 
 }  // namespace Engine

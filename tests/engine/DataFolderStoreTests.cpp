@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,29 @@ TEST(DataFolderStore, ADamagedFileReadsAsDamagedAndIsSetAsideAtTheFirstWrite) {
         }
         EXPECT_EQ(SqliteStore(dir.Str()).GetString("PlayingSession"), "false");
     }
+}
+
+// What a store always holds goes into a fresh one with its first write, or not at all.
+TEST(DataFolderStore, AFreshStoreIsFilledWithinItsFirstWrite) {
+    TempDir dir;
+    StoreTest::WriteBytes(StoreFile(dir), std::string(4096, 'G'));
+    int fills = 0;
+    DataFolderStore store(dir.Str(), [&fills](Engine::KeyValueStore& fresh) {
+        ++fills;
+        fresh.SetString("PrivacyAccepted", "true");
+    });
+    try {
+        WriteScope scope(store);
+        store.SetString("Money", "lost");
+        throw std::runtime_error("the write fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.HasKey("PrivacyAccepted"));  // rolled back with the write
+    store.SetInt("Money", 350);
+    store.SetInt("Money", 351);
+    EXPECT_EQ(fills, 2);
+    EXPECT_EQ(store.GetString("PrivacyAccepted"), "true");
+    EXPECT_EQ(store.GetInt("Money"), 351);
 }
 
 TEST(DataFolderStore, ASecondDamagedFileIsSetAsideBesideTheFirst) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "StoreTestSupport.h"
+#include "engine/DataFolderStore.h"
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
@@ -213,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoreFactory{"Memory", [](const std::string&) { return std::make_unique<MemoryStore>(); }},
         StoreFactory{"Sqlite",
-                     [](const std::string& dir) { return std::make_unique<SqliteStore>(dir); }}),
+                     [](const std::string& dir) { return std::make_unique<SqliteStore>(dir); }},
+        StoreFactory{
+            "DataFolder",
+            [](const std::string& dir) { return std::make_unique<Engine::DataFolderStore>(dir); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- SqliteStore: the fixed external interface ---
