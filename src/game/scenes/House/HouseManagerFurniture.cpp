@@ -6,6 +6,7 @@
 #include "General/GameData.h"
 #include "General/GeneralUtils.h"
 #include "General/KVEvent.h"
+#include "General/ProblemReport.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "House/BathtubBehaviour.h"
@@ -481,11 +482,15 @@ Engine::Routine HouseManager::SleepRoutine() {
     } catch (const std::exception& e) {
         // The store keeps the last night's game whole; the night still passes in memory, and the
         // next sleep saves again.
+        General::ProblemReport::LogDetails("saving after the night", e);
         // The black screen and the frozen clock end only with the new morning's scene, so "Ok"
         // and the close button both lead there.
         UI::SequenceEndingWindow::CreateOkStyle(
-            *UIWindowsMan, Canvas(), std::string("Your game could not be saved: ") + e.what(), "Ok",
-            [] { Engine::Runtime::Instance().scenes.LoadScene("House"); });
+            *UIWindowsMan, Canvas(),
+            General::ProblemReport::Sentence("Your game could not be saved", e) +
+                " Your last saved game has been left as it was; your next night's sleep will "
+                "save again.",
+            "Ok", [] { Engine::Runtime::Instance().scenes.LoadScene("House"); });
         co_return;
     }
     Engine::Runtime::Instance().scenes.LoadScene("House");
