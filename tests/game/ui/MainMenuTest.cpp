@@ -197,6 +197,23 @@ TEST_F(MainMenuTest, ContinueWithADamagedSaveStaysAndSaysSo) {
     EXPECT_EQ(store->Values(), before);
 }
 
+// Content that failed its checks at load: the menu says so in plain words and offers no game,
+// so nothing is written over the saved game.
+TEST_F(MainMenuTest, AContentFaultShowsAtTheMainMenuWithNoGameToPlay) {
+    auto broken = std::make_shared<G::GameContent>();
+    broken->problem = "content/houses.json: playerInitialHouse: no furniture article has id 93";
+    Korvani::RegisterGameScenes(rt.scenes, broken);
+    rt.scenes.Register("House", [](Engine::Scene&) {});
+    Accepted(true);
+    const auto before = store->Values();
+    MainMenuMgr& menu = OpenMainMenu();
+    EXPECT_EQ(driver.TopTexts(), std::vector<std::string>{MainMenuMgr::kContentFaultText});
+    EXPECT_FALSE(menu.newGameButton->interactable);
+    EXPECT_FALSE(menu.continueGameButton->interactable);
+    EXPECT_EQ(G::GameParams::gameParams, nullptr);
+    EXPECT_EQ(store->Values(), before);
+}
+
 TEST_F(MainMenuTest, RateOpensTheStorePageOrGivesItsAddress) {
     Accepted(false);
     OpenMainMenu();

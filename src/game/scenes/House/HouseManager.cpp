@@ -18,8 +18,8 @@
 #include "House/HouseWalkableSurface.h"
 #include "House/ReservableArticleBehaviour.h"
 #include "HouseRepresentation/HouseArticleKinds.h"
+#include "HouseRepresentation/HouseLayout.h"
 #include "HouseRepresentation/HouseLayoutError.h"
-#include "HouseRepresentation/HouseRepUtils.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ActionsListUI.h"
 #include "UI/FundamentalLevelsUI.h"
@@ -59,28 +59,6 @@ std::vector<std::string> SplitText(const std::string& text, char separator) {
         }
         pieces.push_back(text.substr(start, at - start));
         start = at + 1;
-    }
-}
-
-// A fridge holds food article ids joined by "!", a stove one id; "empty" when nothing is there.
-// Each id is an index into the catalogue's food articles.
-void CheckStoredFood(const HouseRepresentation::HouseArticle& article, std::size_t index) {
-    const bool fridge = HouseArticleKinds::IsArticleFridge(article.id);
-    if (!fridge && !HouseArticleKinds::IsArticleStove(article.id)) {
-        return;
-    }
-    if (article.details == "empty") {
-        return;
-    }
-    const auto& foods = General::GameParams::gameParams->foodArticles;
-    const std::string field = "article " + std::to_string(index + 1) + " details";
-    const std::vector<std::string> ids =
-        fridge ? SplitText(article.details, '!') : std::vector<std::string>{article.details};
-    for (const std::string& id : ids) {
-        const std::int32_t food = HouseRepresentation::HouseRepUtils::ParseLayoutInt(id, field);
-        if (food < 0 || static_cast<std::size_t>(food) >= foods.size()) {
-            throw HouseLayoutError(field, "no food article has id " + id);
-        }
     }
 }
 
@@ -127,8 +105,11 @@ void HouseManager::SetUp() {
 
     try {
         houseRepresenter->CreateHouse(ChooseLayout());
-        for (std::size_t i = 0; i < houseRepresenter->houseArticles.size(); ++i) {
-            CheckStoredFood(*houseRepresenter->houseArticles[i], i);
+        const auto& articles = houseRepresenter->houseArticles;
+        for (std::size_t i = 0; i < articles.size(); ++i) {
+            HouseRepresentation::HouseLayout::CheckStoredFood(
+                articles[i]->id, articles[i]->details, i,
+                General::GameParams::gameParams->foodArticles.size());
         }
     } catch (const HouseLayoutError& e) {
         if (IsPlayersOwnHouse())
