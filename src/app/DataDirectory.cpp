@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 
 namespace App {
 
@@ -19,15 +17,7 @@ std::string DataDirectory::PreferencesFolder() {
 }
 
 std::string DataDirectory::Resolve(const std::string& requested) {
-    const std::string folder = requested.empty() ? PreferencesFolder() : requested;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        throw std::runtime_error("cannot create the data folder " + folder + ": " + ec.message());
-    if (!std::filesystem::is_directory(folder, ec)) {
-        throw std::runtime_error("the data folder " + folder + " is not a folder");
-    }
-    return folder;
+    return requested.empty() ? PreferencesFolder() : requested;
 }
 
 }  // namespace App

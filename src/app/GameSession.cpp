@@ -5,7 +5,8 @@
 #include "General/ContentPaths.h"
 #include "General/GameContent.h"
 #include "General/GameScenes.h"
-#include "engine/SqliteStore.h"
+#include "General/InstallationKeys.h"
+#include "engine/DataFolderStore.h"
 
 namespace App {
 
@@ -18,7 +19,8 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.screen = {options.Width(), options.Height()};
     // Scripts and measurements step the virtual clock, even in a window.
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
-    runtime_.SetStore(std::make_unique<Engine::SqliteStore>(dataDir));
+    runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
+        dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
     runtime_.random.Seed(SeedFor(options));
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);

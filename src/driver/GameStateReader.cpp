@@ -3,6 +3,7 @@
 #include "General/AdditionalAspectsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
+#include "General/GameParamsContainer.h"
 #include "General/SavedGame.h"
 #include "General/SceneParams.h"
 #include "driver/CommandFailed.h"
@@ -44,10 +45,16 @@ std::optional<GameStateReader::SavedKeys> GameStateReader::SavedGame() const {
     using Korvani::General::SavedGame;
     if (!GameLoaded())
         return std::nullopt;
-    // Exactly what a save writes: the save itself, into a store of our own.
+    // Exactly what a save writes: the save itself, into a store of our own, through the
+    // catalogue the game's references point into (back at the main menu, a new one is
+    // published).
+    using Korvani::General::GameData;
+    const Korvani::General::GameParamsContainer& catalogue =
+        GameData::loadedCatalogue ? *GameData::loadedCatalogue
+                                  : *Korvani::General::GameParams::gameParams;
     Engine::MemoryStore store;
     try {
-        Korvani::General::GameData::Save(store);
+        GameData::Save(store, catalogue);
     } catch (const std::exception& error) {
         throw CommandFailed(std::string("the game in memory cannot be saved: ") + error.what());
     }

@@ -2,11 +2,12 @@
 
 namespace Engine {
 
-StoreError::StoreError(std::string path, std::string key, const std::string& what)
+StoreError::StoreError(std::string path, std::string key, const std::string& what, StoreFault fault)
     : std::runtime_error("store \"" + path + "\"" +
                          (key.empty() ? std::string() : ", key \"" + key + "\"") + ": " + what),
       path_(std::move(path)),
-      key_(std::move(key)) {}
+      key_(std::move(key)),
+      fault_(fault) {}
 
 WriteScope::WriteScope(KeyValueStore& store) : store_(store) {
     store_.BeginWrite();

@@ -6,17 +6,31 @@
 
 namespace Engine {
 
+// Why a store could not do what it was asked, as far as the one who plays is concerned: each
+// calls for its own advice (free some room, close the other window...).
+enum class StoreFault {
+    Damaged,   // the file is no readable store: corrupt, not a database, not the store's table
+    Busy,      // another program holds the file's write lock
+    Full,      // no room left on the disk
+    ReadOnly,  // the file or its folder cannot be written
+    InUse,     // another game process plays on the same data folder
+    Other,     // anything else (an input/output error, a value of the wrong kind)
+};
+
 // Raised by a store that cannot do what it was asked: the file cannot be opened, the disk is full,
-// a value has the wrong kind. Carries the store's path and the key in question.
+// a value has the wrong kind. Carries the store's path, the key in question and the fault.
 class StoreError : public std::runtime_error {
   public:
-    StoreError(std::string path, std::string key, const std::string& what);
+    StoreError(std::string path, std::string key, const std::string& what,
+               StoreFault fault = StoreFault::Other);
     const std::string& Path() const { return path_; }
     const std::string& Key() const { return key_; }
+    StoreFault Fault() const { return fault_; }
 
   private:
     std::string path_;
     std::string key_;
+    StoreFault fault_;
 };
 
 // The persistent key-value store of texts and 32-bit integers. A key never written reads as the

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -39,54 +40,134 @@ SqliteStore::SqliteStore(std::string dataDir, Synchronous synchronous)
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir, ec);
         if (ec) {
-            throw StoreError(path_, "", "cannot create the data directory: " + ec.message());
+            throw StoreError(path_, "", "cannot create the data directory: " + ec.message(),
+                             FaultOfErrno(ec.value()));
         }
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const StoreFault fault =
+            db_ ? FaultOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_))
+                : StoreFault::Other;
         Close();
-        throw StoreError(path_, "", "cannot open: " + message);
+        throw StoreError(path_, "", "cannot open: " + message, fault);
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 5000);
+        // Another program's write lock makes a write wait this long at most, then fail: a frame
+        // may stall a moment, never seconds.
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // A file that is not this store's is found out by reading alone, so that it is left
+        // exactly as it was (setting the journal mode would write to it).
+        const bool hasTable = HasTable();
+        if (hasTable) {
+            PrepareStatements();
+        }
         Exec("PRAGMA journal_mode=WAL", "");
         Exec(
             synchronous == Synchronous::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
             "");
-        // Create the table exactly as the fixed interface states, once, under a write lock so two
-        // processes opening a fresh file do not race.
-        Exec("BEGIN IMMEDIATE", "");
-        sqlite3_stmt* probe = nullptr;
-        if (sqlite3_prepare_v2(db_,
-                               "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'",
-                               -1, &probe, nullptr) != SQLITE_OK) {
-            Fail("", "reading the schema");
-        }
-        const int rc = sqlite3_step(probe);
-        sqlite3_finalize(probe);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            Fail("", "reading the schema");
-        }
-        if (rc == SQLITE_DONE) {
-            Exec(kSchema, "");
-        }
-        Exec("COMMIT", "");
-        if (sqlite3_prepare_v3(db_, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
-                               SQLITE_PREPARE_PERSISTENT, &select_, nullptr) != SQLITE_OK) {
-            Fail("", "preparing the read statement");
-        }
-        if (sqlite3_prepare_v3(
-                db_,
-                "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK) {
-            Fail("", "preparing the write statement");
+        // Reading needs no lock in WAL mode: the write lock is taken only to create the table.
+        if (!hasTable) {
+            CreateTable();
+            PrepareStatements();
         }
     } catch (...) {
         Close();
         throw;
+    }
+}
+
+bool SqliteStore::HasTable() const {
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'",
+                           -1, &probe, nullptr) != SQLITE_OK) {
+        Fail("", "reading the schema");
+    }
+    const int rc = sqlite3_step(probe);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Fail("", "reading the schema");
+    }
+    return rc == SQLITE_ROW;
+}
+
+void SqliteStore::CreateTable() {
+    // Under the write lock, and looked for again, so that two processes opening a fresh file do
+    // not both create it.
+    Exec("BEGIN IMMEDIATE", "");
+    try {
+        if (!HasTable()) {
+            Exec(kSchema, "");
+        }
+        Exec("COMMIT", "");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+void SqliteStore::PrepareStatements() {
+    // A table named prefs that lacks the columns or the key's uniqueness is not this store's.
+    auto prepare = [this](const char* sql, sqlite3_stmt** stmt, const char* what) {
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) ==
+            SQLITE_OK) {
+            return;
+        }
+        if ((sqlite3_extended_errcode(db_) & 0xff) == SQLITE_ERROR) {
+            throw StoreError(path_, "",
+                             std::string("the table prefs is not the store's (") + what +
+                                 "): " + sqlite3_errmsg(db_),
+                             StoreFault::Damaged);
+        }
+        Fail("", what);
+    };
+    prepare("SELECT kind, value FROM prefs WHERE key = ?1", &select_,
+            "preparing the read statement");
+    prepare(
+        "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        &upsert_, "preparing the write statement");
+}
+
+StoreFault SqliteStore::FaultOf(int extendedCode, int systemErrno) {
+    switch (extendedCode & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return StoreFault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFault::Busy;
+        case SQLITE_FULL:
+            return StoreFault::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return StoreFault::ReadOnly;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+            return FaultOfErrno(systemErrno);
+        default:
+            return StoreFault::Other;
+    }
+}
+
+StoreFault SqliteStore::FaultOfErrno(int systemErrno) {
+    switch (systemErrno) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return StoreFault::ReadOnly;
+        case ENOSPC:
+        case EDQUOT:
+            return StoreFault::Full;
+        case EISDIR:
+            return StoreFault::Damaged;  // a folder where the file should be
+        default:
+            return StoreFault::Other;
     }
 }
 
@@ -107,9 +188,14 @@ void SqliteStore::Close() noexcept {
     }
 }
 
+StoreFault SqliteStore::LastFault() const {
+    return db_ ? FaultOf(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_))
+               : StoreFault::Other;
+}
+
 void SqliteStore::Fail(const std::string& key, const std::string& doing) const {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "not open";
-    throw StoreError(path_, key, doing + ": " + message);
+    throw StoreError(path_, key, doing + ": " + message, LastFault());
 }
 
 void SqliteStore::Exec(const char* sql, const std::string& key) {
@@ -117,7 +203,7 @@ void SqliteStore::Exec(const char* sql, const std::string& key) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
-        throw StoreError(path_, key, std::string(sql) + ": " + message);
+        throw StoreError(path_, key, std::string(sql) + ": " + message, LastFault());
     }
 }
 
@@ -268,10 +354,11 @@ void SqliteStore::CommitWrite() {
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
+        const StoreFault fault = LastFault();
         if (!sqlite3_get_autocommit(db_)) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         }
-        throw StoreError(path_, "", "COMMIT: " + message);
+        throw StoreError(path_, "", "COMMIT: " + message, fault);
     }
 }
 

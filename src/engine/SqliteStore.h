@@ -9,7 +9,9 @@ struct sqlite3_stmt;
 namespace Engine {
 
 // The product's store: <dataDir>/prefs.sqlite3, one table prefs(key, kind, value), WAL journal.
-// Every SQLite failure raises StoreError with the file's path and the key; nothing aborts.
+// Every SQLite failure raises StoreError with the file's path, the key and the fault; nothing
+// aborts. Opening a file that has the table takes no lock, so a second program that holds the
+// write lock blocks only writes.
 class SqliteStore : public KeyValueStore {
   public:
     // Full is what the game uses. Off skips fsync and exists only to measure its cost (benchmarks).
@@ -40,7 +42,18 @@ class SqliteStore : public KeyValueStore {
         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
         "('text','int')), value NOT NULL)";
 
+    // A write blocked by another program's lock waits this long, then raises StoreError (Busy).
+    static constexpr int kBusyTimeoutMs = 250;
+
+    // The fault an SQLite result code (extended) and the system's errno stand for.
+    static StoreFault FaultOf(int extendedCode, int systemErrno);
+    static StoreFault FaultOfErrno(int systemErrno);
+
   private:
+    bool HasTable() const;
+    void CreateTable();
+    void PrepareStatements();
+    StoreFault LastFault() const;
     void Exec(const char* sql, const std::string& key);
     [[noreturn]] void Fail(const std::string& key, const std::string& doing) const;
     void CheckWritable(const std::string& key) const;

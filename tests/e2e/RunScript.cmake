@@ -1,7 +1,8 @@
 # Runs one driver script against a fresh data directory.
 # A script may prepare the store first with a sibling FILE.sql (run through sqlite3), and have the
 # store checked afterwards: FILE.check.sql is run through sqlite3 and its output must equal
-# FILE.expected exactly.
+# FILE.expected exactly. FILE.kept lists, one per line, patterns of files that the data folder
+# must hold afterwards (files the game keeps, such as a damaged store set aside).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -36,4 +37,13 @@ if(EXISTS ${dir}/${stem}.check.sql)
     if(NOT rc EQUAL 0 OR NOT stored STREQUAL expected)
         message(FATAL_ERROR "the store after ${stem} holds:\n${stored}\nexpected:\n${expected}")
     endif()
+endif()
+if(EXISTS ${dir}/${stem}.kept)
+    file(STRINGS ${dir}/${stem}.kept patterns)
+    foreach(pattern ${patterns})
+        file(GLOB kept ${WORK}/data/${pattern})
+        if(NOT kept)
+            message(FATAL_ERROR "after ${stem} the data folder holds no ${pattern}")
+        endif()
+    endforeach()
 endif()

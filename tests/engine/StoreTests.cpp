@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "StoreTestSupport.h"
+#include "engine/DataFolderStore.h"
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
@@ -24,26 +26,7 @@ using Engine::MemoryStore;
 using Engine::SqliteStore;
 using Engine::StoreError;
 using Engine::WriteScope;
-
-// A fresh directory under the system temp dir, removed at the end.
-class TempDir {
-  public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("korvani-store-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string Str() const { return path_.string(); }
-    fs::path Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using StoreTest::TempDir;
 
 // A second, independent connection to the file, as sqlite3 the tool would open it.
 class RawDb {
@@ -231,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StoreFactory{"Memory", [](const std::string&) { return std::make_unique<MemoryStore>(); }},
         StoreFactory{"Sqlite",
-                     [](const std::string& dir) { return std::make_unique<SqliteStore>(dir); }}),
+                     [](const std::string& dir) { return std::make_unique<SqliteStore>(dir); }},
+        StoreFactory{
+            "DataFolder",
+            [](const std::string& dir) { return std::make_unique<Engine::DataFolderStore>(dir); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- SqliteStore: the fixed external interface ---
@@ -375,6 +361,66 @@ TEST(SqliteStore, FullDiskRaisesStoreErrorAndKeepsTheOldState) {
     EXPECT_FALSE(store.HasKey("Relations"));
     store.SetString("PlayerHouse", "still usable");
     EXPECT_EQ(store.GetString("PlayerHouse"), "still usable");
+}
+
+// Another program (the sqlite3 tool, a second game) holding the write lock: the store opens and
+// reads without waiting for it, and a write gives up after a short wait, saying why.
+TEST(SqliteStore, AnotherWritersLockBlocksOnlyWritesAndBriefly) {
+    TempDir dir;
+    { SqliteStore(dir.Str()).SetString("PlayingSession", "true"); }
+    RawDb other((dir.Path() / "prefs.sqlite3").string());
+    other.Exec("BEGIN IMMEDIATE");
+    other.Exec("UPDATE prefs SET value = 'false' WHERE key = 'PlayingSession'");
+
+    SqliteStore store(dir.Str());
+    EXPECT_EQ(store.GetString("PlayingSession"), "true");  // the last committed value
+    try {
+        WriteScope scope(store);
+        store.SetString("Money", "1");
+        scope.Commit();
+        FAIL() << "wrote under another writer's lock";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.Fault(), Engine::StoreFault::Busy) << e.what();
+    }
+    EXPECT_THROW(store.SetInt("Money", 1), StoreError);
+
+    other.Exec("COMMIT");
+    store.SetInt("Money", 1);
+    EXPECT_EQ(store.GetInt("Money"), 1);
+    EXPECT_EQ(store.GetString("PlayingSession"), "false");
+}
+
+TEST(SqliteStore, FaultsNameWhatWentWrong) {
+    TempDir dir;
+    fs::create_directories(dir.Path() / "folder" / "prefs.sqlite3");
+    StoreTest::WriteBytes(dir.Path() / "prefs.sqlite3", std::string(4096, 'G'));
+    const std::pair<std::string, Engine::StoreFault> cases[] = {
+        {(dir.Path() / "folder").string(), Engine::StoreFault::Damaged},
+        {dir.Str(), Engine::StoreFault::Damaged},
+    };
+    for (const auto& [folder, fault] : cases) {
+        try {
+            SqliteStore store(folder);
+            ADD_FAILURE() << "opened " << folder;
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.Fault(), fault) << e.what();
+        }
+    }
+    SqliteStore good((dir.Path() / "good").string());
+    good.SetString("Date", "1:9:00");
+    try {
+        good.GetInt("Date");
+        ADD_FAILURE() << "read a text as an integer";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.Fault(), Engine::StoreFault::Other);
+    }
+    good.LimitPagesForTest(2);
+    try {
+        good.SetString("Relations", std::string(100000, 'r'));
+        ADD_FAILURE() << "wrote beyond the page limit";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.Fault(), Engine::StoreFault::Full);
+    }
 }
 
 TEST(MemoryStore, InjectedWriteFailureRollsTheScopeBack) {

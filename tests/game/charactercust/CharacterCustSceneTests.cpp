@@ -265,6 +265,46 @@ TEST_F(CustScene, ConfirmingANewGameWritesTheThirteenKeysInOneTransactionAndOpen
     EXPECT_EQ(rt.scenes.ActiveName(), "House");
 }
 
+// A store that cannot be written: the confirmation says so in a window, the previous saved game
+// stays whole, and the player can confirm again once the store writes.
+TEST_F(CustScene, ANewGameThatCannotBeSavedIsToldAndLeavesTheOldSaveAsItWas) {
+    G::GameData::Save(*store_);
+    const auto before = store_->Values();
+    Open(G::Gender::Male, false);
+    PressAndFrame(mgr_->confirmTemplate);
+    store_->FailAfterWrites(3);
+    PressAndFrame(mgr_->confirmCharacter);
+    std::vector<std::string> texts;
+    for (const auto& child : mgr_->canvasGO->Children()) {
+        if (auto* window = child->GetComponent<Korvani::UI::OkStyleWindow>())
+            texts.push_back(window->text->text);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Your new game could not be saved: the saved game "
+                                              "file could not be used. Nothing has been "
+                                              "overwritten."});
+    EXPECT_EQ(store_->Values(), before);
+    EXPECT_EQ(rt.scenes.ActiveName(), "CharacterCust");
+    EXPECT_FALSE(rt.scenes.HasPendingLoad());
+    EXPECT_TRUE(errors.empty());
+
+    PressAndFrame(mgr_->confirmCharacter);
+    EXPECT_EQ(rt.scenes.ActiveName(), "House");
+    EXPECT_EQ(store_->GetInt("Money"), 350);
+}
+
+// A template the character kit lacks (content checks keep it out): the chooser shows nothing,
+// and "Back" still leads out.
+TEST_F(CustScene, ATemplateTheKitLacksLeavesBackWorking) {
+    auto catalogue = std::make_shared<G::GameParamsContainer>(catalogue_);
+    catalogue->malesTemplates = {"no_such_model"};
+    G::GameParams::gameParams = catalogue;
+    Open(G::Gender::Male, false);
+    EXPECT_EQ(errors.size(), 1u);
+    PressAndFrame(mgr_->backTemplate);
+    EXPECT_EQ(rt.scenes.ActiveName(), "Gender");
+    KorvaniTest::Publish();
+}
+
 TEST_F(CustScene, TheClothingStoreTakesExactlyOneHundredDollarsAndReturnsToTheCity) {
     G::GameData::money = 100;
     G::GameData::characterCust = {G::Gender::Male, 0,

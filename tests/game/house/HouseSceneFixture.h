@@ -55,6 +55,16 @@ class HouseSceneFixture : public ::testing::Test {
         const auto texts = ui_.TopTexts();
         return texts.empty() ? "" : texts.front();
     }
+    // Whether an open window shows a text starting with `start`.
+    bool AnyWindowSays(const std::string& start) {
+        for (Korvani::UI::UIWindow* window : ui_.Windows()) {
+            for (Engine::Label* label : window->VisibleLabels()) {
+                if (label->text.rfind(start, 0) == 0)
+                    return true;
+            }
+        }
+        return false;
+    }
     Korvani::General::FundamentalLevels& Needs() {
         return Korvani::General::GameData::fundamentalLevels;
     }

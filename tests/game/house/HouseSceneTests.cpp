@@ -281,6 +281,45 @@ TEST_F(HouseSceneTest, AnEmptiedNeedCostsThreeHundredAndSendsThePlayerHome) {
     EXPECT_FALSE(Manager().additionalAspects->timeFrozen);  // a fresh house scene
 }
 
+// The red screen and the frozen clock end whichever way the illness window is closed.
+TEST_F(HouseSceneTest, ClosingTheIllnessWindowAlsoSendsThePlayerHome) {
+    G::GameData::money = 100;
+    Needs().toilet = 0.05f;
+    Load();
+    Run(2);
+    ASSERT_EQ(TopText(),
+              "You fell ill because one of your bars has emptied. Cost of treatment: $300.");
+    ui_.Click(*ui_.Windows().front()->CloseButton());
+    EXPECT_EQ(G::GameData::money, -200);
+    EXPECT_EQ(Needs().toilet, 100.0f);
+    EXPECT_FALSE(AnyWindowSays("You fell ill"));
+    EXPECT_FALSE(Manager().additionalAspects->timeFrozen);  // a fresh house scene
+}
+
+// A save that fails keeps the last night's save; the morning comes however its window is closed.
+TEST_F(HouseSceneTest, AFailedSaveTellsThePlayerAndTheMorningComesEitherWay) {
+    for (const char* how : {"Ok", "close"}) {
+        SCOPED_TRACE(how);
+        Needs().sleep = 10;
+        G::GameData::currDate = G::KVDate(3, 22, 15);
+        Load();
+        store_->FailAfterWrites(0);
+        Manager().Sleep();
+        Run(1.5);
+        EXPECT_EQ(TopText().rfind("Your game could not be saved", 0), 0u) << TopText();
+        EXPECT_TRUE(Manager().additionalAspects->timeFrozen);
+        if (std::string(how) == "Ok") {
+            ASSERT_TRUE(ui_.ClickLabelled("Ok"));
+        } else {
+            ui_.Click(*ui_.Windows().front()->CloseButton());
+        }
+        EXPECT_FALSE(AnyWindowSays("Your game could not be saved"));
+        EXPECT_FALSE(Manager().additionalAspects->timeFrozen);  // the next morning's scene
+        EXPECT_EQ(G::GameData::currDate.ToSavedString(), "4:6:15");
+        EXPECT_FALSE(store_->HasKey("Date"));
+    }
+}
+
 TEST_F(HouseSceneTest, NeedsEmptyAtZeroAndOnlyOnce) {
     const std::pair<float, bool> cases[] = {{0.069f, true}, {0.07f, false}, {0.0f, true}};
     for (const auto& [level, empties] : cases) {

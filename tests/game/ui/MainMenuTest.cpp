@@ -192,7 +192,25 @@ TEST_F(MainMenuTest, ContinueWithADamagedSaveStaysAndSaysSo) {
     ASSERT_TRUE(driver.ClickLabelled("Continue"));
     EXPECT_EQ(Scene(), "MainMenu");
     ASSERT_EQ(driver.Windows().size(), 1u);
-    EXPECT_EQ(driver.TopTexts()[0].rfind("Your saved game could not be read", 0), 0u);
+    EXPECT_EQ(driver.TopTexts()[0],
+              "Your saved game could not be read. It has been left as it was.");
+    EXPECT_EQ(store->Values(), before);
+}
+
+// Content that failed its checks at load: the menu says so in plain words and offers no game,
+// so nothing is written over the saved game.
+TEST_F(MainMenuTest, AContentFaultShowsAtTheMainMenuWithNoGameToPlay) {
+    auto broken = std::make_shared<G::GameContent>();
+    broken->problem = "content/houses.json: playerInitialHouse: no furniture article has id 93";
+    Korvani::RegisterGameScenes(rt.scenes, broken);
+    rt.scenes.Register("House", [](Engine::Scene&) {});
+    Accepted(true);
+    const auto before = store->Values();
+    MainMenuMgr& menu = OpenMainMenu();
+    EXPECT_EQ(driver.TopTexts(), std::vector<std::string>{MainMenuMgr::kContentFaultText});
+    EXPECT_FALSE(menu.newGameButton->interactable);
+    EXPECT_FALSE(menu.continueGameButton->interactable);
+    EXPECT_EQ(G::GameParams::gameParams, nullptr);
     EXPECT_EQ(store->Values(), before);
 }
 
@@ -234,7 +252,10 @@ TEST_F(MainMenuTest, ASceneThatFailsToStartLeadsBackToTheMainMenuWithAMessage) {
     driver.Frames(2);
     EXPECT_EQ(Scene(), "MainMenu");
     ASSERT_EQ(driver.Windows().size(), 1u);
-    EXPECT_NE(driver.TopTexts()[0].find("no floor"), std::string::npos);
+    // plain words; the parser's text goes to stderr only
+    EXPECT_EQ(driver.TopTexts()[0],
+              "Sorry, this place could not be opened: your saved game could not be read. You "
+              "are back at the main menu.");
     EXPECT_TRUE(G::SceneParams::mainMenu.pendingMessage.empty());
     EXPECT_EQ(rt.ErrorCount(), 0);  // a damaged save is no programming error
 }

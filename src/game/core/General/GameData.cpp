@@ -22,6 +22,7 @@ std::vector<std::shared_ptr<KVEvent>> GameData::events;
 std::shared_ptr<const Job> GameData::currentJob;
 std::vector<std::shared_ptr<const GameObjective>> GameData::attainedGameObjectives;
 std::shared_ptr<const Car> GameData::currentCar;
+std::shared_ptr<const GameParamsContainer> GameData::loadedCatalogue;
 
 namespace {
 const GameParamsContainer& Catalogue(const char* operation) {
@@ -37,6 +38,7 @@ void GameData::Initialize(Engine::KeyValueStore& store) {
     const GameParamsContainer& catalogue = Catalogue("Initialize");
     GameState state = SaveFormat::Decode(SaveFormat::Read(store), catalogue);
     Assign(std::move(state));
+    loadedCatalogue = GameParams::gameParams;
 }
 
 SavedGame GameData::Encode() {
@@ -62,7 +64,10 @@ SavedGame GameData::Encode(const GameParamsContainer& catalogue) {
 }
 
 void GameData::Save(Engine::KeyValueStore& store) {
-    const GameParamsContainer& catalogue = Catalogue("Save");
+    Save(store, Catalogue("Save"));
+}
+
+void GameData::Save(Engine::KeyValueStore& store, const GameParamsContainer& catalogue) {
     const SavedGame saved = Encode(catalogue);
     // A save that would not load back would lose the game at the next Continue: check first,
     // and keep the previous save if it fails.
@@ -115,6 +120,7 @@ void GameData::Assign(GameState&& state) noexcept {
     currentJob = std::move(state.currentJob);
     attainedGameObjectives = std::move(state.attainedGameObjectives);
     currentCar = std::move(state.currentCar);
+    loadedCatalogue = nullptr;
 }
 
 }  // namespace Korvani::General

@@ -42,6 +42,10 @@ class GameData {
     static std::shared_ptr<const Job> currentJob;  // null: no job
     static std::vector<std::shared_ptr<const GameObjective>> attainedGameObjectives;
     static std::shared_ptr<const Car> currentCar;
+    // The catalogue the game in memory was loaded with, whose tables its references point into;
+    // null when the game was assigned whole. Kept so that the game can still be encoded after
+    // the main menu has published a new catalogue (the test driver's `state`).
+    static std::shared_ptr<const GameParamsContainer> loadedCatalogue;
 
     // Loads the whole state. Builds it aside and takes it over only when every key decoded:
     // on SaveFormatError (malformed or missing value) or StoreError the game in memory is as
@@ -50,6 +54,8 @@ class GameData {
     // Writes the twelve saved keys in one transaction. Refuses (SaveFormatError, nothing
     // written) a state whose encoding would not load back.
     static void Save(Engine::KeyValueStore& store);
+    // The same through a given catalogue.
+    static void Save(Engine::KeyValueStore& store, const GameParamsContainer& catalogue);
     // The new-game values with this look, "PlayingSession" = "true" last, all in
     // one transaction. Does not load them: call Initialize after it.
     static void WriteNewGame(Engine::KeyValueStore& store,
@@ -61,7 +67,8 @@ class GameData {
     // The new-game values (PlayingSession aside).
     static SavedGame NewGameValues(const CharacterCust::CharacterCustData& look,
                                    const GameParamsContainer& catalogue);
-    // Takes over a whole state at once (no exception).
+    // Takes over a whole state at once (no exception); its references are the published
+    // catalogue's (loadedCatalogue null).
     static void Assign(GameState&& state) noexcept;
 };
 

@@ -10,6 +10,9 @@
 #include "General/ContentReader.h"
 #include "General/GameContent.h"
 #include "General/GeneralUtils.h"
+#include "House/HouseContent.h"
+#include "HouseRepresentation/HouseLayout.h"
+#include "HouseRepresentation/HouseLayoutError.h"
 
 namespace Korvani::General {
 
@@ -97,10 +100,41 @@ void CheckModels(const GameParamsContainer& catalogue,
     check(catalogue.NPCsPrefabs, "npcs", nullptr);
 }
 
+// The four fixed layouts build in the house content (configuration, floor materials, furniture,
+// stored food): checked with the catalogue, before a new game can write the first one over a
+// saved game or a townsperson's house be entered.
+void CheckLayouts(const GameParamsContainer& catalogue, const House::HouseContent& house) {
+    const std::pair<const char*, const std::string*> layouts[] = {
+        {"playerInitialHouse", &catalogue.GetPlayerInitialHouse()},
+        {"npcHouse1", &catalogue.GetNPCHouse1()},
+        {"npcHouse2", &catalogue.GetNPCHouse2()},
+        {"npcHouse3", &catalogue.GetNPCHouse3()}};
+    for (const auto& [key, text] : layouts) {
+        try {
+            const auto layout = HouseRepresentation::HouseLayout::Read(
+                *text, house.houseConfigurations, *house.articlePool, *house.floorMatPool);
+            for (std::size_t i = 0; i < layout.articles.size(); ++i) {
+                HouseRepresentation::HouseLayout::CheckStoredFood(layout.articles[i].id,
+                                                                  layout.articles[i].details, i,
+                                                                  catalogue.foodArticles.size());
+            }
+        } catch (const HouseRepresentation::HouseLayoutError& e) {
+            throw ContentError("content/houses.json", key,
+                               "does not build in content/house: " + e.Field() + ": " + e.Fault());
+        }
+    }
+}
+
 }  // namespace
 
 void GameParamsContainer::Initialize(const GameContent& content) {
-    Initialize(content.dir, content.characters);
+    // Built aside, so that a failure leaves *this unchanged.
+    GameParamsContainer next;
+    next.Initialize(content.dir, content.characters);
+    if (content.house) {
+        CheckLayouts(next, *content.house);
+    }
+    *this = std::move(next);
 }
 
 void GameParamsContainer::Initialize(

@@ -58,7 +58,9 @@ class GameParamsContainer {
     std::vector<std::shared_ptr<const Car>> cars;
 
     // Reads the catalogue files of the game's content and takes its character models; throws
-    // ContentError naming file, entry and fault. On failure the container is left as it was.
+    // ContentError naming file, entry and fault. Every model id must name a model of the kit and
+    // the four fixed house layouts must build in the house content. On failure the container is
+    // left as it was.
     void Initialize(const GameContent& content);
     // The same from a content folder; with `models`, every model id must name one of them.
     void Initialize(const std::string& contentDir,

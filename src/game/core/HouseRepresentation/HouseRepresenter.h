@@ -34,8 +34,9 @@ class HouseRepresenter : public Engine::ComponentOf<HouseRepresenter> {
     std::vector<std::int32_t> floorsMats;                      // per floor piece
     std::int32_t houseConf = 0;                                // 1-based
 
-    // Builds the house of a layout text. The whole text is checked before anything is built: on
-    // HouseLayoutError (naming the field) the scene and the current house are left as they were.
+    // Builds the house of a layout text. The whole text is checked before anything is built
+    // (HouseLayout): on HouseLayoutError (naming the field) the scene and the current house are
+    // left as they were.
     void CreateHouse(const std::string& houseContentStr);
     // The current house as a layout text; details are copied as they stand.
     std::string SavePlayerHouse() const;
@@ -52,9 +53,6 @@ class HouseRepresenter : public Engine::ComponentOf<HouseRepresenter> {
     std::size_t FloorCount() const;
     Engine::GameObject& FloorPiece(std::size_t index) const;
     Engine::GameObject& Walls() const;
-
-  private:
-    const Engine::GameObject& ConfigurationTemplate(std::int32_t conf) const;
 };
 
 }  // namespace Korvani::HouseRepresentation

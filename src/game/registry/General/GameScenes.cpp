@@ -9,6 +9,7 @@
 #include "General/GameContent.h"
 #include "General/GameParams.h"
 #include "General/MainMenuMgr.h"
+#include "General/ProblemReport.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "House/HouseScene.h"
@@ -73,25 +74,25 @@ void BuildHouseBuilding(Engine::Scene& scene) {
         BuildUnfinishedScene(scene, "HouseBuilding");
 }
 
-// What the player is told; data faults (a damaged save, content, the store) are expected and
-// handled here, anything else is also reported as a programming error.
-std::string Describe(std::exception_ptr error, bool& expected) {
-    expected = false;
+// Why a place could not open, in plain words (empty when there are none), for the player; data
+// faults (a damaged save, content, the store) are expected, anything else is also reported as a
+// programming error. The details go to stderr.
+std::string Describe(const std::string& scene, std::exception_ptr error, bool& expected) {
+    expected = true;
     try {
         std::rethrow_exception(error);
     } catch (const General::SaveFormatError& e) {
-        expected = true;
-        return e.what();
+        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        return "your saved game could not be read";
     } catch (const General::ContentError& e) {
-        expected = true;
-        return e.what();
+        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        return General::ProblemReport::Reason(e);
     } catch (const Engine::StoreError& e) {
-        expected = true;
-        return e.what();
-    } catch (const std::exception& e) {
-        return e.what();
+        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        return General::ProblemReport::Reason(e);
     } catch (...) {
-        return "unknown error";
+        expected = false;
+        return {};
     }
 }
 
@@ -99,13 +100,14 @@ std::string Describe(std::exception_ptr error, bool& expected) {
 void OnLoadError(const std::string& name, std::exception_ptr error) {
     Engine::Runtime& rt = Engine::Runtime::Instance();
     bool expected = false;
-    const std::string what = Describe(error, expected);
+    const std::string reason = Describe(name, error, expected);
     if (!expected)
         rt.ReportError("starting scene " + name, error);
     if (name == "MainMenu")
         return;  // nowhere safer to go; the error is reported
-    General::SceneParams::mainMenu.pendingMessage =
-        "Sorry, this place could not be opened (" + what + "). You are back at the main menu.";
+    General::SceneParams::mainMenu.pendingMessage = "Sorry, this place could not be opened" +
+                                                    (reason.empty() ? "" : ": " + reason) +
+                                                    ". You are back at the main menu.";
     OpenMainMenu();
 }
 

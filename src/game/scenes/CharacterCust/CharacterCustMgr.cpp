@@ -10,8 +10,11 @@
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/ProblemReport.h"
+#include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -51,8 +54,9 @@ void CharacterCustMgr::Start() {
     templates = SceneParams::characterCust.gender == General::Gender::Male
                     ? catalogue->malesTemplates
                     : catalogue->femalesTemplates;
-    ShowTemplate();
+    // Wired first: whatever a template shows, "Back" leads out.
     WireButtons();
+    ShowTemplate();
 }
 
 void CharacterCustMgr::SetUpMode() {
@@ -316,19 +320,45 @@ void CharacterCustMgr::ConfirmNewGame() {
         look.itemsNumbers.push_back(n);
 
     Engine::KeyValueStore& store = Engine::Runtime::Instance().Store();
-    General::GameData::WriteNewGame(store, look);
+    try {
+        // One transaction: when it fails, the previous saved game is whole.
+        General::GameData::WriteNewGame(store, look);
+    } catch (const Engine::StoreError& e) {
+        General::ProblemReport::LogDetails("saving the new game", e);
+        ShowMessage(General::ProblemReport::Sentence("Your new game could not be saved", e) +
+                    " Nothing has been overwritten.");
+        return;
+    }
     SceneParams::house = General::HouseParams{-1};
     SceneParams::allScenes = General::AllScenesParams{std::nullopt, nullptr, true};
-    General::GameData::Initialize(store);
+    try {
+        General::GameData::Initialize(store);
+    } catch (const General::SaveFormatError& e) {
+        TellNewGameNotLoaded(e);
+        return;
+    } catch (const Engine::StoreError& e) {
+        TellNewGameNotLoaded(e);
+        return;
+    }
     LoadScene("House");
+}
+
+void CharacterCustMgr::TellNewGameNotLoaded(const std::exception& error) {
+    General::ProblemReport::LogDetails("loading the new game", error);
+    ShowMessage(General::ProblemReport::Sentence("Your new game was saved but could not be started",
+                                                 error) +
+                " You can go on with it from the main menu with Continue.");
+}
+
+void CharacterCustMgr::ShowMessage(const std::string& text) {
+    if (UIWindowsMan && canvasGO)
+        UIWindowsMan->CreateOkStyleWindow(
+            *canvasGO, text, "Ok", [] {}, true);
 }
 
 void CharacterCustMgr::ConfirmClothingStore() {
     if (General::GameData::money < kClothingStorePrice) {
-        if (UIWindowsMan && canvasGO) {
-            UIWindowsMan->CreateOkStyleWindow(
-                *canvasGO, "You don't have enough money", "Ok", [] {}, true);
-        }
+        ShowMessage("You don't have enough money");
         return;
     }
     // Read before paying: a look that cannot be read costs nothing.

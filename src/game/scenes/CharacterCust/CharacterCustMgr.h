@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ class CharacterCustMgr : public Engine::ComponentOf<CharacterCustMgr> {
     void StepCustItem(int direction);
     void PressConfirmCharacter();
     void ConfirmNewGame();
+    void TellNewGameNotLoaded(const std::exception& error);
     void ConfirmClothingStore();
+    void ShowMessage(const std::string& text);
 
     Engine::GameObject& CloneTemplateAt(const Engine::ObjectRef& reference);
     void MoveToReference(Engine::GameObject& model, const Engine::ObjectRef& reference) const;

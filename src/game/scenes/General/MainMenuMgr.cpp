@@ -7,6 +7,8 @@
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
+#include "General/InstallationKeys.h"
+#include "General/ProblemReport.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "UI/ConfirmStyleWindow.h"
@@ -50,13 +52,7 @@ std::string MainMenuMgr::GenerateNPCsHouses() {
 }
 
 std::string MainMenuMgr::GenerateNPCsHouses(Engine::Random& random) {
-    std::string plan;
-    for (std::size_t i = 0; i < GameParamsContainer::kNNPCs; ++i) {
-        if (i > 0)
-            plan += ';';
-        plan += std::to_string(random.Range(1, 3));
-    }
-    return plan;
+    return InstallationKeys::GenerateNPCsHouses(random);
 }
 
 std::string MainMenuMgr::PrivacyAddress() {
@@ -72,11 +68,21 @@ std::string MainMenuMgr::StoreAddress() {
 }
 
 void MainMenuMgr::Start() {
-    if (Store().HasKey(kPrivacyAccepted)) {
-        InitializeDetails();
-    } else {
-        AskForPrivacy();
+    std::string notice;
+    switch (ReadStoreAtStart(notice)) {
+        case StoreAtStart::Accepted:
+            InitializeDetails();
+            break;
+        case StoreAtStart::FirstStart:
+            AskForPrivacy();
+            break;
+        case StoreAtStart::InUse:
+            OfferNoGame();
+            break;
     }
+    // Messages come last, so that they are read before the question under them.
+    if (!notice.empty())
+        ShowMessage(notice);
     std::string& pending = SceneParams::mainMenu.pendingMessage;
     if (!pending.empty()) {
         ShowMessage(pending);
@@ -84,12 +90,40 @@ void MainMenuMgr::Start() {
     }
 }
 
+MainMenuMgr::StoreAtStart MainMenuMgr::ReadStoreAtStart(std::string& notice) const {
+    try {
+        return Store().HasKey(kPrivacyAccepted) ? StoreAtStart::Accepted : StoreAtStart::FirstStart;
+    } catch (const Engine::StoreError& e) {
+        ProblemReport::LogDetails("main menu: reading the saved game", e);
+        if (e.Fault() == Engine::StoreFault::InUse) {
+            notice = kInUseText;
+            return StoreAtStart::InUse;
+        }
+        // Nothing can be read: as on a first start, the acceptance comes first, and its write
+        // sets a damaged file aside.
+        notice = UnreadableStoreText(e);
+        return StoreAtStart::FirstStart;
+    }
+}
+
+std::string MainMenuMgr::UnreadableStoreText(const Engine::StoreError& error) {
+    std::string text = ProblemReport::Sentence("Your saved game could not be read", error) +
+                       " It has been left as it was.";
+    if (error.Fault() == Engine::StoreFault::Damaged) {
+        text +=
+            " It will be kept beside the new saved game, under a name that says it is "
+            "damaged.";
+    }
+    return text;
+}
+
 bool MainMenuMgr::GameWasCreated() const {
     try {
         return Store().GetString(kPlayingSession) == "true";
-    } catch (const Engine::StoreError&) {
+    } catch (const Engine::StoreError& e) {
         // Unreadable: a game may be there. New game warns before overwriting it, and Continue
         // says so if the game itself cannot be read.
+        ProblemReport::LogDetails("main menu: reading whether a game exists", e);
         return true;
     }
 }
@@ -140,8 +174,9 @@ void MainMenuMgr::AcceptPrivacy() {
         store.SetString(kNPCsHouses, GenerateNPCsHouses());
         scope.Commit();
     } catch (const Engine::StoreError& e) {
-        ShowMessage(std::string("Your acceptance could not be saved (") + e.what() +
-                    "). Please try again.");
+        ProblemReport::LogDetails("main menu: saving the privacy acceptance", e);
+        ShowMessage(ProblemReport::Sentence("Your acceptance could not be saved", e) +
+                    " Please try again.");
         return;
     }
     SetMenuButtonsShown(true);
@@ -162,7 +197,8 @@ bool MainMenuMgr::PublishCatalogue() {
     } catch (const ContentError& e) {
         // A half-read catalogue must not look published to the other scenes.
         GameParams::gameParams = nullptr;
-        ShowMessage(std::string("The game's content could not be read (") + e.what() + ").");
+        ProblemReport::LogDetails("main menu: reading the game's content", e);
+        ShowMessage(kContentFaultText);
         return false;
     }
     return true;
@@ -176,6 +212,15 @@ void MainMenuMgr::InitializeDetails() {
         b->interactable = published;
     if (Engine::Button* b = continueGameButton.Get()) {
         b->interactable = published && GameWasCreated();
+    }
+}
+
+void MainMenuMgr::OfferNoGame() {
+    // Another game process plays on this saved game: nothing here may play or write.
+    WireButtons();
+    for (const auto& button : {newGameButton, continueGameButton}) {
+        if (Engine::Button* b = button.Get())
+            b->interactable = false;
     }
 }
 
@@ -209,15 +254,19 @@ void MainMenuMgr::ContinueGame() {
     try {
         GameData::Initialize(Store());
     } catch (const SaveFormatError& e) {
-        ShowMessage(std::string("Your saved game could not be read (") + e.what() +
-                    "). It has been left as it was.");
+        TellUnreadableGame(e);
         return;
     } catch (const Engine::StoreError& e) {
-        ShowMessage(std::string("Your saved game could not be read (") + e.what() +
-                    "). It has been left as it was.");
+        TellUnreadableGame(e);
         return;
     }
     LoadScene("House");
+}
+
+void MainMenuMgr::TellUnreadableGame(const std::exception& error) {
+    ProblemReport::LogDetails("main menu: loading the saved game", error);
+    ShowMessage(ProblemReport::Sentence("Your saved game could not be read", error) +
+                " It has been left as it was.");
 }
 
 void MainMenuMgr::Rate() {

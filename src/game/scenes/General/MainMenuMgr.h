@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 namespace Engine {
 class KeyValueStore;
 class Random;
+class StoreError;
 }  // namespace Engine
 
 namespace Korvani::UI {
@@ -43,6 +45,12 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
         "Before playing this game, you must read and accept our privacy policy";
     static constexpr const char* kOverwriteText =
         "You've already created a game. If you continue, the game will be overwritten";
+    static constexpr const char* kInUseText =
+        "The game is already running with this saved game in another window. Close that "
+        "window, then start the game again to play here.";
+    static constexpr const char* kContentFaultText =
+        "Some of the game's files are damaged or missing, so no game can be played. "
+        "Reinstalling the game should mend this.";
 
     MainMenuMgr();
 
@@ -62,7 +70,15 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
     static void BuildScene(Engine::Scene& scene, std::shared_ptr<const GameContent> content);
 
   private:
+    enum class StoreAtStart { Accepted, FirstStart, InUse };
+
     Engine::KeyValueStore& Store() const;
+    // What the store says at the start; `notice` gets what the player must be told.
+    StoreAtStart ReadStoreAtStart(std::string& notice) const;
+    static std::string UnreadableStoreText(const Engine::StoreError& error);
+    // The menu of a game another process plays: only "Rate".
+    void OfferNoGame();
+    void TellUnreadableGame(const std::exception& error);
     // "PlayingSession" is "true": a new character has been confirmed once.
     bool GameWasCreated() const;
     Engine::GameObject& Canvas() const;

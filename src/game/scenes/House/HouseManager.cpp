@@ -20,11 +20,12 @@
 #include "House/HouseWalkableSurface.h"
 #include "House/ReservableArticleBehaviour.h"
 #include "HouseRepresentation/HouseArticleKinds.h"
+#include "HouseRepresentation/HouseLayout.h"
 #include "HouseRepresentation/HouseLayoutError.h"
-#include "HouseRepresentation/HouseRepUtils.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ActionsListUI.h"
 #include "UI/FundamentalLevelsUI.h"
+#include "UI/SequenceEndingWindow.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -56,28 +57,6 @@ std::vector<std::string> SplitText(const std::string& text, char separator) {
         }
         pieces.push_back(text.substr(start, at - start));
         start = at + 1;
-    }
-}
-
-// A fridge holds food article ids joined by "!", a stove one id; "empty" when nothing is there.
-// Each id is an index into the catalogue's food articles.
-void CheckStoredFood(const HouseRepresentation::HouseArticle& article, std::size_t index) {
-    const bool fridge = HouseArticleKinds::IsArticleFridge(article.id);
-    if (!fridge && !HouseArticleKinds::IsArticleStove(article.id)) {
-        return;
-    }
-    if (article.details == "empty") {
-        return;
-    }
-    const auto& foods = General::GameParams::gameParams->foodArticles;
-    const std::string field = "article " + std::to_string(index + 1) + " details";
-    const std::vector<std::string> ids =
-        fridge ? SplitText(article.details, '!') : std::vector<std::string>{article.details};
-    for (const std::string& id : ids) {
-        const std::int32_t food = HouseRepresentation::HouseRepUtils::ParseLayoutInt(id, field);
-        if (food < 0 || static_cast<std::size_t>(food) >= foods.size()) {
-            throw HouseLayoutError(field, "no food article has id " + id);
-        }
     }
 }
 
@@ -124,8 +103,11 @@ void HouseManager::SetUp() {
 
     try {
         houseRepresenter->CreateHouse(ChooseLayout());
-        for (std::size_t i = 0; i < houseRepresenter->houseArticles.size(); ++i) {
-            CheckStoredFood(*houseRepresenter->houseArticles[i], i);
+        const auto& articles = houseRepresenter->houseArticles;
+        for (std::size_t i = 0; i < articles.size(); ++i) {
+            HouseRepresentation::HouseLayout::CheckStoredFood(
+                articles[i]->id, articles[i]->details, i,
+                General::GameParams::gameParams->foodArticles.size());
         }
     } catch (const HouseLayoutError& e) {
         if (IsPlayersOwnHouse())
@@ -327,25 +309,28 @@ Engine::Routine HouseManager::PlayerDeathRoutine() {
     additionalAspects->timeFrozen = true;
     co_await General::ScreenFade::Run(CreateFade({1, 0, 0, 1}).GetRef());
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
-    UIWindowsMan->CreateOkStyleWindow(
-        Canvas(), "You fell ill because one of your bars has emptied. Cost of treatment: $300.",
-        "Ok",
+    // The red screen and the frozen clock end only here, so "Ok" and the close button both
+    // lead home.
+    UI::SequenceEndingWindow::CreateOkStyle(
+        *UIWindowsMan, Canvas(),
+        "You fell ill because one of your bars has emptied. Cost of treatment: $300.", "Ok",
         [self] {
-            HouseManager* manager = self.Get();
-            if (manager == nullptr)
-                return;
-            SceneParams::allScenes.sleptOrWorkedOrDied = true;
-            GameData::fundamentalLevels = General::FundamentalLevels{};
-            // The money may become negative; it only stops at the smallest amount it can hold.
-            const std::int32_t floor = std::numeric_limits<std::int32_t>::min() + kIllnessCost;
-            GameData::money = GameData::money < floor ? std::numeric_limits<std::int32_t>::min()
-                                                      : GameData::money - kIllnessCost;
-            if (manager->IsPlayersOwnHouse())
-                manager->StorePlayerHouse();
-            SceneParams::house.idHouse = -1;
-            Engine::Runtime::Instance().scenes.LoadScene("House");
-        },
-        true);
+            if (HouseManager* manager = self.Get())
+                manager->RecoverFromIllness();
+        });
+}
+
+void HouseManager::RecoverFromIllness() {
+    SceneParams::allScenes.sleptOrWorkedOrDied = true;
+    GameData::fundamentalLevels = General::FundamentalLevels{};
+    // The money may become negative; it only stops at the smallest amount it can hold.
+    const std::int32_t floor = std::numeric_limits<std::int32_t>::min() + kIllnessCost;
+    GameData::money = GameData::money < floor ? std::numeric_limits<std::int32_t>::min()
+                                              : GameData::money - kIllnessCost;
+    if (IsPlayersOwnHouse())
+        StorePlayerHouse();
+    SceneParams::house.idHouse = -1;
+    Engine::Runtime::Instance().scenes.LoadScene("House");
 }
 
 // --- helpers --------------------------------------------------------------------------------

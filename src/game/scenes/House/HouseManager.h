@@ -136,6 +136,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void CancelActionInProgress();
     Engine::Routine SleepRoutine();
     Engine::Routine PlayerDeathRoutine();
+    // The end of the illness: needs full, $300 less, home.
+    void RecoverFromIllness();
     Engine::GameObject& CreateFade(Engine::Color colour);
     void TakeSeat(const Engine::GameObject* seatPoint);
     void SetPlayerAgentEnabled(bool enabled);

@@ -7,6 +7,7 @@
 #include "General/GameData.h"
 #include "General/GeneralUtils.h"
 #include "General/KVEvent.h"
+#include "General/ProblemReport.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "General/ScreenFade.h"
@@ -21,6 +22,7 @@
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ActionDetailsWithPB.h"
 #include "UI/CancelableActionDetails.h"
+#include "UI/SequenceEndingWindow.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/KeyValueStore.h"
@@ -244,20 +246,12 @@ void HouseManager::QueueTimedUse(const HouseArticlePtr& article, const TimedUse&
 void HouseManager::ShowNoSofaWindow() {
     Engine::Ref<HouseManager> self = Engine::RefTo(this);
     // The queued action ends either way: by the button or by closing the window.
-    auto end = std::make_shared<bool>(false);
-    auto endOnce = [self, end] {
-        if (*end)
-            return;
-        *end = true;
-        if (auto* m = self.Get())
-            m->ActionEnded();
-    };
-    Engine::GameObject& window = UIWindowsMan->CreateOkStyleWindow(
-        Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok", endOnce, true);
-    if (auto* w = window.GetComponent<UI::UIWindow>()) {
-        if (Engine::Button* close = w->CloseButton())
-            close->AddClickHandler(endOnce);
-    }
+    UI::SequenceEndingWindow::CreateOkStyle(
+        *UIWindowsMan, Canvas(), "No sofa was found close to the TV and correctly oriented.", "Ok",
+        [self] {
+            if (auto* m = self.Get())
+                m->ActionEnded();
+        });
 }
 
 Engine::Routine HouseManager::ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article) {
@@ -481,9 +475,15 @@ Engine::Routine HouseManager::SleepRoutine() {
     } catch (const std::exception& e) {
         // The store keeps the last night's game whole; the night still passes in memory, and the
         // next sleep saves again.
-        UIWindowsMan->CreateOkStyleWindow(
-            Canvas(), std::string("Your game could not be saved: ") + e.what(), "Ok",
-            [] { Engine::Runtime::Instance().scenes.LoadScene("House"); }, true);
+        General::ProblemReport::LogDetails("saving after the night", e);
+        // The black screen and the frozen clock end only with the new morning's scene, so "Ok"
+        // and the close button both lead there.
+        UI::SequenceEndingWindow::CreateOkStyle(
+            *UIWindowsMan, Canvas(),
+            General::ProblemReport::Sentence("Your game could not be saved", e) +
+                " Your last saved game has been left as it was; your next night's sleep will "
+                "save again.",
+            "Ok", [] { Engine::Runtime::Instance().scenes.LoadScene("House"); });
         co_return;
     }
     Engine::Runtime::Instance().scenes.LoadScene("House");
