@@ -18,8 +18,8 @@ Runtime::Runtime() {
     scenes.onSceneLoaded = [this](Scene& scene) {
         time.ResetSceneTime();
         ui.Reset();
-        scene.Routines().onError = [this](std::exception_ptr e) { ReportError("routine", e); };
-        scene.onComponentError = [this](std::exception_ptr e) { ReportError("update", e); };
+        scene.Routines().onError = [this](std::exception_ptr e) { ReportSceneError("routine", e); };
+        scene.onComponentError = [this](std::exception_ptr e) { ReportSceneError("update", e); };
     };
 }
 
@@ -64,6 +64,12 @@ void Runtime::ReportError(const std::string& where, std::exception_ptr error) {
     }
 }
 
+void Runtime::ReportSceneError(const std::string& where, std::exception_ptr error) {
+    ReportError(where, error);
+    if (scenes.onRunError && scenes.Active() != nullptr)
+        scenes.onRunError(scenes.ActiveName(), where, error);
+}
+
 void Runtime::Frame(double frameSeconds) {
     time.Advance(frameSeconds);
     input.BeginFrame();
@@ -74,18 +80,18 @@ void Runtime::Frame(double frameSeconds) {
             ui.Layout(*scene, screen.width, screen.height);
             ui.ProcessPointer(*scene, input);
         } catch (...) {
-            ReportError("interface handler", std::current_exception());
+            ReportSceneError("interface handler", std::current_exception());
         }
         // The world hears only what the interface did not take.
         try {
             TapRule::Apply(*scene, input, ui);
         } catch (...) {
-            ReportError("tap handler", std::current_exception());
+            ReportSceneError("tap handler", std::current_exception());
         }
         try {
             scene->Update(frameSeconds);
         } catch (...) {
-            ReportError("update", std::current_exception());
+            ReportSceneError("update", std::current_exception());
         }
     }
     input.EndFrame();

@@ -52,6 +52,9 @@ class Runtime {
     // default prints to stderr; the test driver fails on them.
     std::function<void(const std::string& where, const std::string& what)> onError;
     void ReportError(const std::string& where, std::exception_ptr error);
+    // An error of the running scene (an interface or tap handler, an update, a routine): reported,
+    // then handed to the scene manager's onRunError.
+    void ReportSceneError(const std::string& where, std::exception_ptr error);
     int ErrorCount() const { return errorCount_; }
 
   private:

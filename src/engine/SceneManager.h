@@ -42,6 +42,11 @@ class SceneManager {
     // Called when a scene's builder (or an Awake) throws; the scene is left empty, without what
     // the builder made, and the handler decides (it may LoadScene another).
     std::function<void(const std::string& name, std::exception_ptr error)> onLoadError;
+    // Called when a running scene's handler, update or routine throws (after the error has been
+    // reported), with the scene's name and where it failed; the handler decides (it may
+    // LoadScene another).
+    std::function<void(const std::string& name, const std::string& where, std::exception_ptr error)>
+        onRunError;
 
   private:
     // Leaves an empty scene of that name in place of the half-built one and hands on the error.

@@ -260,6 +260,28 @@ TEST_F(MainMenuTest, ASceneThatFailsToStartLeadsBackToTheMainMenuWithAMessage) {
     EXPECT_EQ(rt.ErrorCount(), 0);  // a damaged save is no programming error
 }
 
+// Fails in its first update.
+class FailingComponent : public Engine::ComponentOf<FailingComponent> {
+  public:
+    void Update() override { throw std::logic_error("a broken rule"); }
+};
+
+TEST_F(MainMenuTest, ASceneThatFailsWhileItRunsLeadsBackToTheMainMenuWithAMessage) {
+    Accepted(false);
+    rt.onError = [](const std::string&, const std::string&) {};  // reported, and seen here
+    rt.scenes.Register("Failing", [](Engine::Scene& scene) {
+        scene.CreateObject("Controller").AddComponent<FailingComponent>();
+    });
+    rt.scenes.LoadNow("Failing");
+    driver.Frames(2);
+    EXPECT_EQ(Scene(), "MainMenu");
+    ASSERT_EQ(driver.Windows().size(), 1u);
+    EXPECT_EQ(driver.TopTexts()[0],
+              "Sorry, something went wrong here. You are back at the main menu; your game is as it "
+              "was after your last night's sleep.");
+    EXPECT_EQ(rt.ErrorCount(), 1);  // a programming error, reported once
+}
+
 TEST_F(MainMenuTest, GenderToggleConfirmAndBack) {
     struct Case {
         std::vector<std::string> presses;

@@ -77,18 +77,18 @@ void BuildHouseBuilding(Engine::Scene& scene) {
 // Why a place could not open, in plain words (empty when there are none), for the player; data
 // faults (a damaged save, content, the store) are expected, anything else is also reported as a
 // programming error. The details go to stderr.
-std::string Describe(const std::string& scene, std::exception_ptr error, bool& expected) {
+std::string Describe(const std::string& context, std::exception_ptr error, bool& expected) {
     expected = true;
     try {
         std::rethrow_exception(error);
     } catch (const General::SaveFormatError& e) {
-        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        General::ProblemReport::LogDetails(context, e);
         return "your saved game could not be read";
     } catch (const General::ContentError& e) {
-        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        General::ProblemReport::LogDetails(context, e);
         return General::ProblemReport::Reason(e);
     } catch (const Engine::StoreError& e) {
-        General::ProblemReport::LogDetails("starting scene " + scene, e);
+        General::ProblemReport::LogDetails(context, e);
         return General::ProblemReport::Reason(e);
     } catch (...) {
         expected = false;
@@ -100,7 +100,7 @@ std::string Describe(const std::string& scene, std::exception_ptr error, bool& e
 void OnLoadError(const std::string& name, std::exception_ptr error) {
     Engine::Runtime& rt = Engine::Runtime::Instance();
     bool expected = false;
-    const std::string reason = Describe(name, error, expected);
+    const std::string reason = Describe("starting scene " + name, error, expected);
     if (!expected)
         rt.ReportError("starting scene " + name, error);
     if (name == "MainMenu")
@@ -108,6 +108,20 @@ void OnLoadError(const std::string& name, std::exception_ptr error) {
     General::SceneParams::mainMenu.pendingMessage = "Sorry, this place could not be opened" +
                                                     (reason.empty() ? "" : ": " + reason) +
                                                     ". You are back at the main menu.";
+    OpenMainMenu();
+}
+
+// A scene that fails while it runs leaves the player on a broken screen: the main menu opens with
+// a message instead (the game in memory is given up; the store keeps the last night's save).
+void OnRunError(const std::string& name, const std::string& where, std::exception_ptr error) {
+    if (name == "MainMenu")
+        return;  // nowhere safer to go; the error is reported
+    bool expected = false;
+    const std::string reason =
+        Describe("running scene " + name + " (" + where + ")", error, expected);
+    General::SceneParams::mainMenu.pendingMessage =
+        "Sorry, something went wrong here" + (reason.empty() ? "" : ": " + reason) +
+        ". You are back at the main menu; your game is as it was after your last night's sleep.";
     OpenMainMenu();
 }
 
@@ -127,6 +141,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes,
     scenes.Register("City", &BuildCity);
     scenes.Register("HouseBuilding", &BuildHouseBuilding);
     scenes.onLoadError = &OnLoadError;
+    scenes.onRunError = &OnRunError;
 }
 
 }  // namespace Korvani
