@@ -5,13 +5,16 @@
 
 #include "Camera/PanZoom.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/CountTimeForAction.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/JobsMgr.h"
 #include "General/KVEvent.h"
+#include "General/KVEventMgr.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "General/ScreenFade.h"
@@ -85,7 +88,9 @@ std::string HouseManager::ChooseLayout() const {
 }
 
 void HouseManager::SetUp() {
+    additionalMenusMgr->Initialize();
     additionalAspects->Initialize();
+    jobsMgr->Initialize();
 
     screenUI = UIWindowsMan->CreateUIScreen(Canvas()).GetRef();
     screenUI->SetActive(false);
@@ -128,6 +133,23 @@ void HouseManager::SetUp() {
     if (cam)
         cam->EnableMovements();
     CreatePlayer();
+
+    eventMgr->Initialize([self] {
+        if (HouseManager* manager = self.Get())
+            manager->DestroyGuests();
+    });
+    // A home party whose first step ("Go home") is still running is done with it here.
+    const auto& event = SceneParams::allScenes.occuringEvent;
+    if (event && event->evt->IsHomeParty() && event->step == 1 && IsPlayersOwnHouse()) {
+        eventMgr->EventStepSuccessful();
+        StartInstantiatingGuests();
+    }
+}
+
+void HouseManager::DestroyGuests() {
+    for (auto guest = guestsGO.rbegin(); guest != guestsGO.rend(); ++guest)
+        Engine::Destroy(guest->Get());
+    guestsGO.clear();
 }
 
 void HouseManager::SetUpArticles() {
@@ -222,10 +244,26 @@ Engine::Routine HouseManager::CountTimeForAction(int nSeconds,
         endAction();
 }
 
+void HouseManager::HideUIActionOccuring() {
+    if (General::AdditionalMenusMgr* menus = additionalMenusMgr.Get()) {
+        if (Engine::GameObject* button = menus->additionalMenusButton.Get())
+            button->SetActive(false);
+    }
+    if (General::KVEventMgr* events = eventMgr.Get())
+        events->HideEventUI();
+}
+
 void HouseManager::ShowUIActionEnded() {
-    if (fundamentalLevelsMgr) {
-        if (auto* bars = fundamentalLevelsMgr->FLUI.Get())
+    if (General::FundamentalLevelsMgr* needs = fundamentalLevelsMgr.Get()) {
+        if (auto* bars = needs->FLUI.Get())
             bars->gameObject().SetActive(true);
+    }
+    // The event panel shows only while an event runs; the manager knows whether one does.
+    if (General::KVEventMgr* events = eventMgr.Get())
+        events->ShowEventUI();
+    if (General::AdditionalMenusMgr* menus = additionalMenusMgr.Get()) {
+        if (Engine::GameObject* button = menus->additionalMenusButton.Get())
+            button->SetActive(true);
     }
     if (Engine::GameObject* button = getOutButton.Get())
         button->SetActive(true);

@@ -2,9 +2,13 @@
 
 #include "Camera/PanZoom.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/JobsMgr.h"
+#include "General/KVEventMgr.h"
 #include "House/HouseContent.h"
 #include "House/HouseManager.h"
+#include "House/HouseManagerHost.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
@@ -91,17 +95,34 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     auto& needs = managerObject.AddComponent<General::FundamentalLevelsMgr>();
     needs.UIWindowsMan = Engine::RefTo(&windows);
     needs.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& menus = managerObject.AddComponent<General::AdditionalMenusMgr>();
+    menus.UIWindowsMan = Engine::RefTo(&windows);
+    menus.canvasGO = canvas.GetRef();
+    menus.transparentSprite = UI::UIPictures::kTransparent;
+    auto& events = managerObject.AddComponent<General::KVEventMgr>();
+    events.UIWindowsMan = Engine::RefTo(&windows);
+    events.canvasGO = canvas.GetRef();
+    events.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& jobs = managerObject.AddComponent<General::JobsMgr>();
+    jobs.UIWindowsMan = Engine::RefTo(&windows);
+    jobs.canvasGO = canvas.GetRef();
+    jobs.additionalAspectsMgr = Engine::RefTo(&clock);
+    managerObject.AddComponent<HouseManagerHost>().houseManager = Engine::RefTo(&manager);
 
     manager.houseRepresenter = Engine::RefTo(&representer);
     manager.UIWindowsMan = Engine::RefTo(&windows);
     manager.canvasGO = canvas.GetRef();
     manager.fundamentalLevelsMgr = Engine::RefTo(&needs);
     manager.additionalAspects = Engine::RefTo(&clock);
+    manager.additionalMenusMgr = Engine::RefTo(&menus);
+    manager.eventMgr = Engine::RefTo(&events);
+    manager.jobsMgr = Engine::RefTo(&jobs);
     manager.playerInstPoint = content.values.playerInstPoint;
     manager.NPCsInstPoints = content.values.NPCsInstPoints;
     manager.agentValues = content.values.agent;
     manager.getOutButton = CreateGetOutButton(canvas).GetRef();
     manager.fadeImage = FadeTemplate();
+    jobs.fadeImage = manager.fadeImage;
     manager.navMeshSurface = Engine::RefTo(&surface);
     manager.sitIcon = UI::UIPictures::kActionSit;
     manager.tvIcon = UI::UIPictures::kActionTv;
