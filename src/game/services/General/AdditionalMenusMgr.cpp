@@ -26,23 +26,14 @@ namespace Korvani::General {
 namespace {
 
 constexpr std::int32_t kMinutesAfterEnd = 30;
+// The longest entry that stays on one line, its type shrinking a little at most (a job's entry).
+constexpr std::size_t kOneLineEntry = 42;
 
 Engine::Button* EntryButton(Engine::GameObject& entry) {
     auto* button = entry.GetComponent<Engine::Button>();
     if (button == nullptr)
         throw std::logic_error("a list entry \"" + entry.name + "\" is not a button");
     return button;
-}
-
-// Labels and colours a list entry and gives it its press.
-void SetEntry(Engine::GameObject& entry, const std::string& label, Engine::Color colour,
-              std::function<void()> press) {
-    Engine::Button* button = EntryButton(entry);
-    if (Engine::Label* text = button->GetLabel())
-        text->text = label;
-    if (auto* image = entry.GetComponent<Engine::Image>())
-        image->color = colour;
-    button->AddClickHandler(std::move(press));
 }
 
 }  // namespace
@@ -95,6 +86,19 @@ std::string AdditionalMenusMgr::EstimatedEndText(const KVEvent& evt) {
 
 // --- the hub --------------------------------------------------------------------------------
 
+void AdditionalMenusMgr::SetEntry(Engine::GameObject& entry, const std::string& label,
+                                  Engine::Color colour, std::function<void()> press) {
+    Engine::Button* button = EntryButton(entry);
+    if (Engine::Label* text = button->GetLabel()) {
+        text->text = label;
+        // A long entry (an event's description) takes two lines rather than a much smaller type.
+        text->wrap = label.size() > kOneLineEntry;
+    }
+    if (auto* image = entry.GetComponent<Engine::Image>())
+        image->color = colour;
+    button->AddClickHandler(std::move(press));
+}
+
 void AdditionalMenusMgr::Initialize() {
     Engine::GameObject& button = UIWindowsMan->CreateAdditionalMenusButton(Canvas());
     additionalMenusButton = button.GetRef();
@@ -110,25 +114,26 @@ void AdditionalMenusMgr::Initialize() {
 void AdditionalMenusMgr::OpenHub() {
     UI::MultiButtonsWindWT& hub = CreateList(kHubTitle);
     hubWindow_ = Engine::RefTo(&hub);
-    const Engine::Scene* scene = gameObject().GetScene();
-    const std::vector<HubEntry> entries =
-        HubEntries(scene ? scene->Name() : std::string(), SceneParams::house.idHouse);
+    const std::vector<HubEntry> entries = EntriesHere();
     Engine::Ref<AdditionalMenusMgr> self = Engine::RefTo(this);
-    UI::ListFill::Fill(*hub.container, static_cast<int>(entries.size()),
-                       [&](Engine::GameObject& entry, int i) {
-                           const HubEntry kind = entries[static_cast<std::size_t>(i)];
-                           SetEntry(entry, HubLabel(kind), UI::Style::kPrimary, [self, kind] {
-                               if (AdditionalMenusMgr* menus = self.Get())
-                                   menus->PressHubEntry(kind);
-                           });
-                       });
+    const auto fill = [&](Engine::GameObject& entry, int i) {
+        const HubEntry kind = entries[static_cast<std::size_t>(i)];
+        SetEntry(entry, HubLabel(kind), UI::Style::kPrimary, [self, kind] {
+            if (AdditionalMenusMgr* menus = self.Get())
+                menus->PressHubEntry(kind);
+        });
+    };
+    UI::ListFill::Fill(*hub.container, static_cast<int>(entries.size()), fill);
     UI::ListPager::Attach(*hub.container);
 }
 
-void AdditionalMenusMgr::TriggerHubEntry(HubEntry entry) {
+std::vector<AdditionalMenusMgr::HubEntry> AdditionalMenusMgr::EntriesHere() const {
     const Engine::Scene* scene = gameObject().GetScene();
-    const std::vector<HubEntry> entries =
-        HubEntries(scene ? scene->Name() : std::string(), SceneParams::house.idHouse);
+    return HubEntries(scene ? scene->Name() : std::string(), SceneParams::house.idHouse);
+}
+
+void AdditionalMenusMgr::TriggerHubEntry(HubEntry entry) {
+    const std::vector<HubEntry> entries = EntriesHere();
     UI::MultiButtonsWindWT* hub = hubWindow_.Get();
     if (hub != nullptr && !hub->IsClosed() && hub->container) {
         const auto buttons = UI::ListFill::Entries(*hub->container);
@@ -172,25 +177,23 @@ void AdditionalMenusMgr::ShowEventsList() {
     const std::vector<std::shared_ptr<KVEvent>> events = GameData::events;
     Engine::Ref<AdditionalMenusMgr> self = Engine::RefTo(this);
     Engine::ObjectRef listRef = list.gameObject().GetRef();
-    UI::ListFill::Fill(*list.container, static_cast<int>(events.size()) + 1,
-                       [&](Engine::GameObject& entry, int i) {
-                           if (i == 0) {
-                               SetEntry(entry, "New Event", UI::Style::kConfirm, [self, listRef] {
-                                   // The events list makes way for the planner; the hub stays under
-                                   // it.
-                                   PressCloseButton(listRef.Get());
-                                   if (AdditionalMenusMgr* menus = self.Get())
-                                       menus->OpenEventPlanner();
-                               });
-                               return;
-                           }
-                           const std::shared_ptr<KVEvent> evt =
-                               events[static_cast<std::size_t>(i - 1)];
-                           SetEntry(entry, evt->GetDescription(), UI::Style::kPrimary, [self, evt] {
-                               if (AdditionalMenusMgr* menus = self.Get())
-                                   menus->ShowEventDetails(evt);
-                           });
-                       });
+    const auto fill = [&](Engine::GameObject& entry, int i) {
+        if (i == 0) {
+            SetEntry(entry, "New Event", UI::Style::kConfirm, [self, listRef] {
+                // The events list makes way for the planner; the hub stays under it.
+                PressCloseButton(listRef.Get());
+                if (AdditionalMenusMgr* menus = self.Get())
+                    menus->OpenEventPlanner();
+            });
+            return;
+        }
+        const std::shared_ptr<KVEvent> evt = events[static_cast<std::size_t>(i - 1)];
+        SetEntry(entry, evt->GetDescription(), UI::Style::kPrimary, [self, evt] {
+            if (AdditionalMenusMgr* menus = self.Get())
+                menus->ShowEventDetails(evt);
+        });
+    };
+    UI::ListFill::Fill(*list.container, static_cast<int>(events.size()) + 1, fill);
     UI::ListPager::Attach(*list.container);
 }
 
@@ -225,22 +228,20 @@ void AdditionalMenusMgr::ShowGoals() {
         throw std::logic_error("the window factory made a goals window without its rows");
     const auto& goals = GameParams::gameParams->gameObjectives;
     // A row: its text, its progression, its reward and the tick of a goal reached.
-    UI::ListFill::Fill(*window->container, static_cast<int>(goals.size()),
-                       [&](Engine::GameObject& row, int i) {
-                           const auto& goal = goals[static_cast<std::size_t>(i)];
-                           if (row.Children().size() < 4)
-                               throw std::logic_error("a goal row has fewer than four parts");
-                           const auto text = [&row](std::size_t child) -> Engine::Label* {
-                               return row.Child(child).GetComponent<Engine::Label>();
-                           };
-                           if (Engine::Label* l = text(0))
-                               l->text = goal->getText();
-                           if (Engine::Label* l = text(1))
-                               l->text = goal->getProgressionText();
-                           if (Engine::Label* l = text(2))
-                               l->text = "$" + std::to_string(goal->reward);
-                           row.Child(3).SetActive(goal->IsAttained());
-                       });
+    const auto fill = [&goals](Engine::GameObject& row, int i) {
+        const auto& goal = goals[static_cast<std::size_t>(i)];
+        if (row.Children().size() < 4)
+            throw std::logic_error("a goal row has fewer than four parts");
+        const auto setText = [&row](std::size_t child, const std::string& text) {
+            if (auto* label = row.Child(child).GetComponent<Engine::Label>())
+                label->text = text;
+        };
+        setText(0, goal->getText());
+        setText(1, goal->getProgressionText());
+        setText(2, "$" + std::to_string(goal->reward));
+        row.Child(3).SetActive(goal->IsAttained());
+    };
+    UI::ListFill::Fill(*window->container, static_cast<int>(goals.size()), fill);
 }
 
 // --- the main menu and house building -------------------------------------------------------

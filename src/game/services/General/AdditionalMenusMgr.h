@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class AdditionalMenusMgr : public Engine::ComponentOf<AdditionalMenusMgr> {
 
     // Closes a window as a press of its close button does (nothing when it is gone).
     static void PressCloseButton(Engine::GameObject* windowRoot);
+    // Labels and colours an entry of the hub's and the planner's lists and gives it its press.
+    static void SetEntry(Engine::GameObject& entry, const std::string& label, Engine::Color colour,
+                         std::function<void()> press);
 
     // --- the rules --------------------------------------------------------------------------
     // The hub's entries in a scene: "House Building" only in the player's own house.
@@ -82,6 +86,8 @@ class AdditionalMenusMgr : public Engine::ComponentOf<AdditionalMenusMgr> {
     static float FoodAfterEating(float food, std::int32_t efficacity);
 
   private:
+    // The hub's entries in this scene.
+    std::vector<HubEntry> EntriesHere() const;
     void PressHubEntry(HubEntry entry);
     void ShowEventsList();
     void ShowEventDetails(const std::shared_ptr<KVEvent>& evt);

@@ -51,7 +51,7 @@ void AdditionalMenusMgr::UpdateInventoryWindow() {
     const auto& articles = GameData::inventory.articles;
     Engine::Ref<AdditionalMenusMgr> self = Engine::RefTo(this);
     // Exactly thirty slots: an article beyond the thirtieth has none.
-    UI::ListFill::Fill(*window->container, kInventorySlots, [&](Engine::GameObject& slot, int s) {
+    const auto fill = [&](Engine::GameObject& slot, int s) {
         const auto index = static_cast<std::size_t>(s);
         const bool held = index < articles.size();
         if (Engine::Image* picture = SlotPicture(slot))
@@ -68,7 +68,8 @@ void AdditionalMenusMgr::UpdateInventoryWindow() {
             else
                 menus->ClearPresentation();
         });
-    });
+    };
+    UI::ListFill::Fill(*window->container, kInventorySlots, fill);
 }
 
 void AdditionalMenusMgr::ClearPresentation() {

@@ -75,22 +75,16 @@ void AdditionalMenusMgr::ShowJobsList() {
     const auto& jobs = GameParams::gameParams->jobs;
     Engine::Ref<AdditionalMenusMgr> self = Engine::RefTo(this);
     Engine::ObjectRef listRef = list.gameObject().GetRef();
-    UI::ListFill::Fill(*list.container, static_cast<int>(jobs.size()),
-                       [&](Engine::GameObject& entry, int i) {
-                           const std::shared_ptr<const Job> job = jobs[static_cast<std::size_t>(i)];
-                           const bool current = GameData::currentJob == job;
-                           Engine::Button* button = entry.GetComponent<Engine::Button>();
-                           if (button == nullptr)
-                               throw std::logic_error("a jobs list entry is not a button");
-                           if (Engine::Label* label = button->GetLabel())
-                               label->text = JobLabel(*job);
-                           if (auto* image = entry.GetComponent<Engine::Image>())
-                               image->color = current ? UI::Style::kConfirm : UI::Style::kPrimary;
-                           button->AddClickHandler([self, job, listRef] {
-                               if (AdditionalMenusMgr* menus = self.Get())
-                                   menus->ShowJobDetails(job, listRef);
-                           });
-                       });
+    const auto fill = [&](Engine::GameObject& entry, int i) {
+        const std::shared_ptr<const Job> job = jobs[static_cast<std::size_t>(i)];
+        const bool current = GameData::currentJob == job;
+        SetEntry(entry, JobLabel(*job), current ? UI::Style::kConfirm : UI::Style::kPrimary,
+                 [self, job, listRef] {
+                     if (AdditionalMenusMgr* menus = self.Get())
+                         menus->ShowJobDetails(job, listRef);
+                 });
+    };
+    UI::ListFill::Fill(*list.container, static_cast<int>(jobs.size()), fill);
     UI::ListPager::Attach(*list.container);
 }
 

@@ -14,7 +14,6 @@
 #include "UI/NewEventWindow.h"
 #include "UI/UIStyle.h"
 #include "UI/UIWindowsManager.h"
-#include "engine/ui/Image.h"
 
 namespace Korvani::General {
 
@@ -79,22 +78,16 @@ void EventPlanner::Choose(const std::string& title, const std::vector<std::strin
         throw std::logic_error("the window factory made a chooser without its container");
     Engine::Ref<UI::MultiButtonsWindWT> chooserRef = Engine::RefTo(chooser);
     auto shared = std::make_shared<std::function<void(std::size_t)>>(std::move(choose));
-    UI::ListFill::Fill(*chooser->container, static_cast<int>(labels.size()),
-                       [&](Engine::GameObject& entry, int i) {
-                           auto* button = entry.GetComponent<Engine::Button>();
-                           if (button == nullptr)
-                               throw std::logic_error("a chooser entry is not a button");
-                           if (Engine::Label* label = button->GetLabel())
-                               label->text = labels[static_cast<std::size_t>(i)];
-                           if (auto* image = entry.GetComponent<Engine::Image>())
-                               image->color = UI::Style::kPrimary;
-                           const auto index = static_cast<std::size_t>(i);
-                           button->AddClickHandler([shared, chooserRef, index] {
-                               (*shared)(index);
-                               if (UI::MultiButtonsWindWT* w = chooserRef.Get())
-                                   w->Close();
-                           });
-                       });
+    const auto fill = [&](Engine::GameObject& entry, int i) {
+        const auto index = static_cast<std::size_t>(i);
+        AdditionalMenusMgr::SetEntry(entry, labels[index], UI::Style::kPrimary,
+                                     [shared, chooserRef, index] {
+                                         (*shared)(index);
+                                         if (UI::MultiButtonsWindWT* w = chooserRef.Get())
+                                             w->Close();
+                                     });
+    };
+    UI::ListFill::Fill(*chooser->container, static_cast<int>(labels.size()), fill);
     UI::ListPager::Attach(*chooser->container);
 }
 

@@ -46,7 +46,11 @@ ListPager& ListPager::Attach(Engine::GameObject& container, int shown) {
 }
 
 int ListPager::Count() const {
-    return static_cast<int>(ListFill::Entries(gameObject()).size());
+    // Counted in place: the pager looks at its list every frame.
+    int count = 0;
+    for (const auto& child : gameObject().Children())
+        count += child->IsDestroyed() ? 0 : 1;
+    return count;
 }
 
 void ListPager::ScrollBy(int entries) {
@@ -59,10 +63,12 @@ void ListPager::ScrollBy(int entries) {
 }
 
 void ListPager::Apply() {
-    const std::vector<Engine::GameObject*> entries = ListFill::Entries(gameObject());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int index = static_cast<int>(i);
-        entries[i]->SetActive(index >= first_ && index < first_ + shown_);
+    int index = 0;
+    for (const auto& child : gameObject().Children()) {
+        if (child->IsDestroyed())
+            continue;
+        child->SetActive(index >= first_ && index < first_ + shown_);
+        ++index;
     }
     PlaceIndicator();
 }
