@@ -307,4 +307,22 @@ TEST_F(EventDays, AnAbandonedHomePartyFailsAtTheNextSceneStart) {
     }
 }
 
+// A party that begins while the player visits a friend waits for him at home: he leaves the
+// friend's house without being told he abandons it.
+TEST_F(EventDays, APartyBegunAtAFriendsHouseLetsThePlayerGoHome) {
+    store_->SetString("NPCsHouses", "1;1;1;1;1;1;1;1;1;1");
+    G::SceneParams::house.idHouse = 7;
+    GameData::currDate = KVDate(2, 19, 0);
+    Plan(G::KVEvent::kInviteAtHome, {0}, KVDate(2, 19, 0));
+    Load();
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(Running()->step, 1);  // "Go home" is done at home only
+    Manager().GetOutButtonPressed();
+    Run(0.1);
+    EXPECT_EQ(rt_.scenes.ActiveName(), "City");
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(Running()->step, 1);
+    EXPECT_EQ(GameData::events.size(), 1u);
+}
+
 }  // namespace

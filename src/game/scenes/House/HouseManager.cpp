@@ -300,7 +300,9 @@ void HouseManager::ShowHouseBuildingMenu() {
 
 void HouseManager::GetOutButtonPressed() {
     const auto& event = SceneParams::allScenes.occuringEvent;
-    if (!event || !event->evt || event->evt->eventType != General::KVEvent::kInviteAtHome) {
+    // Only the player's own house holds his party: from a friend's house he goes out to get home.
+    if (!event || !event->evt || event->evt->eventType != General::KVEvent::kInviteAtHome ||
+        !IsPlayersOwnHouse()) {
         GetOut();
         return;
     }

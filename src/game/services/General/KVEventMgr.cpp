@@ -108,7 +108,7 @@ void KVEventMgr::Initialize(std::function<void()> endEventAction) {
     FailEventsThatCannotRun();
     const bool launched = LaunchEventDueNow();
     if (SceneParams::allScenes.occuringEvent && !launched)
-        manageEventCor = StartRoutine(ManageEvent());
+        StartManaging();
     lastMinuteSeen_ = GameData::currDate;
     StartRoutine(WaitForEvents());
 }
@@ -158,16 +158,19 @@ Engine::Routine KVEventMgr::WaitForEvents() {
     for (;;) {
         const KVDate& now = GameData::currDate;
         if (!Frozen() && !now.EqualsDate(lastMinuteSeen_)) {
+            std::shared_ptr<KVEvent> due;
             if (!SceneParams::allScenes.occuringEvent) {
                 // The first event, in list order, that starts in a minute not looked at yet.
                 for (const auto& evt : GameData::events) {
                     if (evt->date.IsAfter(lastMinuteSeen_) && evt->date.IsBeforeOrEquals(now)) {
-                        LaunchEvent(evt);
+                        due = evt;
                         break;
                     }
                 }
             }
             lastMinuteSeen_ = now;
+            if (due)
+                LaunchEvent(due);
         }
         co_await Engine::WaitSeconds{1};
     }
@@ -175,6 +178,12 @@ Engine::Routine KVEventMgr::WaitForEvents() {
 
 void KVEventMgr::LaunchEvent(const std::shared_ptr<KVEvent>& evt) {
     SceneParams::allScenes.occuringEvent = KVEventData{evt, 1, evt->GetStepDuration(1)};
+    StartManaging();
+}
+
+void KVEventMgr::StartManaging() {
+    // One event runs at a time: the routine of one abandoned in this scene goes with its panel.
+    StopRoutine(manageEventCor);
     manageEventCor = StartRoutine(ManageEvent());
 }
 
@@ -209,9 +218,11 @@ Engine::Routine KVEventMgr::ManageEvent() {
         if (evt->IsHomeParty() && (running.step == 2 || running.step == 3)) {
             // The party's waiting and its fun end with their minutes.
             EventStepSuccessful();
+            // The guests who came to the player's house leave it.
             const Engine::Scene* scene = gameObject().GetScene();
             HouseHost* house = scene ? HouseHost::Find(*scene) : nullptr;
-            if (IsRunning(evt) && SceneParams::allScenes.occuringEvent->step == 4 && house)
+            if (IsRunning(evt) && SceneParams::allScenes.occuringEvent->step == 4 && house &&
+                SceneParams::house.idHouse == -1)
                 house->StartRemovingGuests();
             continue;
         }

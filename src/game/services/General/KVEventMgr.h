@@ -76,6 +76,8 @@ class KVEventMgr : public Engine::ComponentOf<KVEventMgr> {
     void FailEventsThatCannotRun();
     bool LaunchEventDueNow();
     void LaunchEvent(const std::shared_ptr<KVEvent>& evt);
+    // Starts the running event's routine (ManageEvent).
+    void StartManaging();
     void FailEvent(const std::shared_ptr<KVEvent>& evt);
     void ShowWindowEventFailure(const KVEvent& evt);
     // The running event ends as on a timeout, before it fails: nobody rides along any more.
