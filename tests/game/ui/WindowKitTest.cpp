@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "UI/ActionDetailsWithPB.h"
 #include "UI/ActionIcon.h"
@@ -10,6 +12,7 @@
 #include "UI/CancelableActionDetails.h"
 #include "UI/ConfirmStyleWindow.h"
 #include "UI/FundamentalLevelsUI.h"
+#include "UI/InteractionPanel.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "UI/OkStyleWindow.h"
 #include "UI/SceneCanvas.h"
@@ -278,6 +281,73 @@ TEST_F(WindowKitTest, FiftyEntriesAllFitOnTheScreen) {
         Engine::Rect r = container.Child(i).GetComponent<Engine::RectTransform>()->rect;
         EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.w, r.y + r.h})) << i;
         EXPECT_GE(r.h, 60.0f) << i;
+    }
+}
+
+// Every reference a kind's template sets points, in a clone, at the clone's own widgets.
+template <class W>
+void ExpectOwnWidgets(const W& clone) {
+    const GameObject& root = clone.gameObject();
+    auto inside = [&root](const GameObject* o) {
+        for (; o != nullptr; o = o->Parent()) {
+            if (o == &root)
+                return true;
+        }
+        return false;
+    };
+    auto check = [&](const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Engine::ObjectRef>) {
+            EXPECT_TRUE(inside(field.Get()));
+        } else if constexpr (requires { field.Get()->gameObject(); }) {
+            EXPECT_TRUE(field.Get() != nullptr && inside(&field.Get()->gameObject()));
+        }
+    };
+    std::apply([&](auto... f) { (check(clone.*f), ...); }, W::TemplateFields());
+    if (clone.CloseButton() != nullptr) {
+        EXPECT_TRUE(inside(&clone.CloseButton()->gameObject()));
+    }
+}
+
+// A clone of a live window keeps its template's widgets, never what its create call set: no
+// callbacks, default close flags, no blocker.
+TEST_F(WindowKitTest, ACloneTakesTheWidgetsAndNothingSetAtRunTime) {
+    using namespace Korvani::UI;
+    auto cloneOf = [&](GameObject& root) -> GameObject& {
+        return Engine::Instantiate(root, canvas);
+    };
+    {
+        SCOPED_TRACE("ok");
+        GameObject& copy = cloneOf(Ok(
+            "text", [] {}, false));
+        const auto& w = *copy.GetComponent<OkStyleWindow>();
+        ExpectOwnWidgets(w);
+        EXPECT_FALSE(w.actionButton);
+        EXPECT_TRUE(w.closeOnAction);
+        EXPECT_EQ(w.ScreenUI(), nullptr);
+        EXPECT_EQ(w.button->HandlerCount(), 0u);
+    }
+    {
+        SCOPED_TRACE("confirm");
+        GameObject& copy = cloneOf(windows->CreateConfirmStyleWindow(
+            *canvas, "q", "A", "B", [] {}, [] {}, false, false));
+        const auto& w = *copy.GetComponent<ConfirmStyleWindow>();
+        ExpectOwnWidgets(w);
+        EXPECT_FALSE(w.actionButton1 || w.actionButton2);
+        EXPECT_TRUE(w.closeOnAction1 && w.closeOnAction2);
+        EXPECT_EQ(w.ScreenUI(), nullptr);
+    }
+    {
+        SCOPED_TRACE("interaction panel");
+        GameObject& copy = cloneOf(windows->CreateInteractionPanel(*canvas));
+        const auto& w = *copy.GetComponent<InteractionPanel>();
+        ExpectOwnWidgets(w);
+        EXPECT_EQ(w.positiveStars.size(), 6u);  // plain template data is copied
+        EXPECT_EQ(w.negativeStars.size(), 5u);
+    }
+    {
+        SCOPED_TRACE("needs panel");
+        ExpectOwnWidgets(*cloneOf(windows->CreateFundamentalLevelsUI(*canvas))
+                              .GetComponent<FundamentalLevelsUI>());
     }
 }
 
