@@ -11,6 +11,7 @@
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
 #include "General/SceneParams.h"
+#include "UI/ContainerFill.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
@@ -187,37 +188,22 @@ void CharacterCustMgr::BuildCategoryButtons() {
     Engine::GameObject* container = categoriesContainer.Get();
     if (container == nullptr)
         return;
-    std::vector<Engine::GameObject*> buttons;
-    for (const auto& child : container->Children()) {
-        if (!child->IsDestroyed())
-            buttons.push_back(child.get());
-    }
-    if (buttons.empty())
-        return;  // no button template to clone
     const auto self = Engine::RefTo(this);
-    for (std::size_t i = 0; i < categories_.size(); ++i) {
-        if (i >= buttons.size())
-            buttons.push_back(&Engine::Instantiate(*buttons.front(), container));
-        Engine::GameObject& node = *buttons[i];
-        node.SetActive(true);
-        auto* button = node.GetComponent<Engine::Button>();
-        if (Engine::Label* label = button->GetLabel())
-            label->text = categories_[i].label;
-        button->RemoveAllClickHandlers();
-        const int index = static_cast<int>(i);
-        button->AddClickHandler([self, index] {
-            if (CharacterCustMgr* mgr = self.Get())
-                mgr->SelectCategory(index);
-        });
-    }
-    // The first child stays as the template even when a model has no category.
-    for (std::size_t i = categories_.size(); i < buttons.size(); ++i) {
-        if (i == 0) {
-            buttons[i]->SetActive(false);
-        } else {
-            Engine::Destroy(buttons[i]);
-        }
-    }
+    // The first child stays, hidden, as the template even when a model has no category.
+    const UI::ContainerFill::Options options{UI::ContainerFill::ReusedHandlers::Clear,
+                                             UI::ContainerFill::WhenEmpty::HideFirst};
+    UI::ContainerFill::Fill(
+        *container, static_cast<int>(categories_.size()),
+        [&](Engine::GameObject& node, int index) {
+            auto* button = node.GetComponent<Engine::Button>();
+            if (Engine::Label* label = button->GetLabel())
+                label->text = categories_[static_cast<std::size_t>(index)].label;
+            button->AddClickHandler([self, index] {
+                if (CharacterCustMgr* mgr = self.Get())
+                    mgr->SelectCategory(index);
+            });
+        },
+        options);
     FitCategoryGrid(*container);
 }
 
