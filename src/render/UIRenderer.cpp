@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "render/PictureCache.h"
 #include "render/TextCache.h"
@@ -85,7 +86,8 @@ void UIRenderer::Build(const Engine::UISystem& ui, double now) {
 void UIRenderer::Visit(const Engine::GameObject& object, float scale) {
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
-    if (const auto* rt = object.GetComponent<Engine::RectTransform>()) {
+    const auto* rt = object.GetComponent<Engine::RectTransform>();
+    if (rt != nullptr) {
         const Rect& rect = rt->rect;
         if (const auto* image = Enabled<Engine::Image>(object)) {
             const auto* button = Enabled<Engine::Button>(object);
@@ -96,8 +98,14 @@ void UIRenderer::Visit(const Engine::GameObject& object, float scale) {
         if (const auto* label = Enabled<Engine::Label>(object))
             DrawLabel(*label, rect, scale);
     }
+    // A scroll view shows its content only inside itself.
+    const bool clips = rt != nullptr && object.GetComponent<Engine::ScrollRect>() != nullptr;
+    if (clips)
+        batch_.PushClip(rt->rect);
     for (const auto& child : object.Children())
         Visit(*child, scale);
+    if (clips)
+        batch_.PopClip();
 }
 
 void UIRenderer::DrawImage(const Engine::Image& image, const Rect& rect, Color tint, float scale) {

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ void UISystem::Reset() {
     pressed_ = {};
     dragging_ = {};
     hovered_ = {};
+    scrolls_.Reset();
 }
 
 void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
@@ -45,16 +47,54 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
     }
 }
 
+namespace {
+// The height a scroll view's content needs for its laid-out children, in pixels: its column's or
+// grid's run plus padding; the rectangle's own height for other content.
+float NeededHeight(const GameObject& content, const Rect& rect, float scale) {
+    const auto* group = content.GetComponent<LayoutGroup>();
+    if (group == nullptr || group->kind == LayoutKind::Row)
+        return rect.h;
+    float along = 0;
+    int n = 0;
+    for (const auto& child : content.Children()) {
+        if (!child->ActiveSelf() || child->IsDestroyed())
+            continue;
+        if (const auto* rt = child->GetComponent<RectTransform>()) {
+            along += rt->sizeDelta.y;
+            ++n;
+        }
+    }
+    const float padding = (group->paddingTop + group->paddingBottom) * scale;
+    if (n == 0)
+        return padding;
+    if (group->kind == LayoutKind::Grid) {
+        const float inner = rect.w - (group->paddingLeft + group->paddingRight) * scale;
+        const float cw = group->cellSize.x * scale, gap = group->spacing * scale;
+        const int cols = std::max(1, static_cast<int>(std::floor((inner + gap) / (cw + gap))));
+        const int rows = (n + cols - 1) / cols;
+        return padding + static_cast<float>(rows) * group->cellSize.y * scale +
+               static_cast<float>(rows - 1) * gap;
+    }
+    return padding + along * scale + static_cast<float>(n - 1) * group->spacing * scale;
+}
+}  // namespace
+
 void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float scale) {
     if (parent.GetComponent<LayoutGroup>() != nullptr) {
         LayoutGroupChildren(parent, parentRect, scale);
         return;
     }
+    auto* scroll = parent.GetComponent<ScrollRect>();
+    const GameObject* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     for (const auto& child : parent.Children()) {
         Rect childRect = parentRect;
         if (auto* rt = child->GetComponent<RectTransform>()) {
             rt->drivenByLayout = false;
             rt->rect = rt->Compute(parentRect, scale);
+            if (child.get() == content) {
+                rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
+                                                NeededHeight(*child, rt->rect, scale));
+            }
             childRect = rt->rect;
         }
         LayoutChildren(*child, childRect, scale);
@@ -124,31 +164,42 @@ bool TakesPointer(const GameObject& o) {
     return false;
 }
 
-void CollectTargets(GameObject& o, std::vector<GameObject*>& out) {
+template <class Target>
+void CollectTargets(GameObject& o, Rect clip, std::vector<Target>& out) {
     if (!o.ActiveSelf() || o.IsDestroyed())
         return;
-    if (o.layer == Layer::UI && o.GetComponent<RectTransform>() != nullptr && TakesPointer(o)) {
-        out.push_back(&o);
+    const auto* rt = o.GetComponent<RectTransform>();
+    if (o.layer == Layer::UI && rt != nullptr && TakesPointer(o))
+        out.push_back({&o, clip});
+    // What a scroll view holds is only seen, and pressed, inside it.
+    if (rt != nullptr && o.GetComponent<ScrollRect>() != nullptr) {
+        clip = clip.Intersect(rt->rect);
+        if (clip.w <= 0 || clip.h <= 0)
+            return;
     }
     for (const auto& child : o.Children())
-        CollectTargets(*child, out);
+        CollectTargets(*child, clip, out);
 }
+
+constexpr Rect kNoClip{-1e9f, -1e9f, 2e9f, 2e9f};
 }  // namespace
 
-void UISystem::CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const {
+void UISystem::CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const {
     (void)scene;
     out.clear();
     for (const CanvasEntry& entry : canvases_) {
         for (const auto& child : entry.object->Children())
-            CollectTargets(*child, out);
+            CollectTargets(*child, kNoClip, out);
     }
 }
 
 GameObject* UISystem::HitTest(const Scene& scene, Vec2 screenPoint) const {
     CollectHitTargets(scene, scratch_);
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
-        if ((*it)->GetComponent<RectTransform>()->rect.Contains(screenPoint))
-            return *it;
+        if (it->clip.Contains(screenPoint) &&
+            it->object->GetComponent<RectTransform>()->rect.Contains(screenPoint)) {
+            return it->object;
+        }
     }
     return nullptr;
 }
@@ -192,6 +243,8 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
         if (r.w > 0)
             bar->SetValue((pos.x - r.x) / r.w);
     }
+    if (scrolls_.Process(*this, scene, input))
+        CancelPress();
     if (input.PointerUp()) {
         dragging_ = {};
         Button* pressed = pressed_.Get();
@@ -204,6 +257,13 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
             }
         }
     }
+}
+
+// A press that became a drag of a list lets go of its button: the release will not click it.
+void UISystem::CancelPress() {
+    if (Button* pressed = pressed_.Get())
+        pressed->pressed = false;
+    pressed_ = {};
 }
 
 }  // namespace Engine

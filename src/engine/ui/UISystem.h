@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "engine/ui/ScrollInput.h"
 
 namespace Engine {
 
@@ -22,7 +23,8 @@ class UISystem {
     void ProcessPointer(Scene& scene, Input& input);
 
     // Topmost element under the point that takes pointer presses (an Image, Label or bar with
-    // raycastTarget on an active "UI" object), or null.
+    // raycastTarget on an active "UI" object, where no scroll view around it clips it away), or
+    // null.
     GameObject* HitTest(const Scene& scene, Vec2 screenPoint) const;
     bool IsOverUI(const Scene& scene, Vec2 screenPoint) const {
         return HitTest(scene, screenPoint) != nullptr;
@@ -41,15 +43,23 @@ class UISystem {
     void Reset();
 
   private:
+    // An element that takes presses, and the part of the screen its scroll views let it show in.
+    struct HitTarget {
+        GameObject* object;
+        Rect clip;
+    };
+
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
-    void CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const;
+    void CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const;
+    void CancelPress();
 
     std::vector<CanvasEntry> canvases_;
     Ref<Button> pressed_;
     Ref<ProgressBar> dragging_;
     Ref<Button> hovered_;
-    mutable std::vector<GameObject*> scratch_;
+    ScrollInput scrolls_;
+    mutable std::vector<HitTarget> scratch_;
 };
 
 }  // namespace Engine
