@@ -39,6 +39,7 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
                          return a.object->GetComponent<Canvas>()->sortOrder <
                                 b.object->GetComponent<Canvas>()->sortOrder;
                      });
+    portrait_ = Canvas::IsPortrait(screenWidth, screenHeight);
     Rect screenRect{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const CanvasEntry& entry : canvases_) {
         if (auto* rt = entry.object->GetComponent<RectTransform>())
@@ -50,7 +51,7 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
 namespace {
 // The height a scroll view's content needs for its laid-out children, in pixels: its column's or
 // grid's run plus padding; the rectangle's own height for other content.
-float NeededHeight(const GameObject& content, const Rect& rect, float scale) {
+float NeededHeight(const GameObject& content, const Rect& rect, float scale, bool portrait) {
     const auto* group = content.GetComponent<LayoutGroup>();
     if (group == nullptr || group->kind == LayoutKind::Row)
         return rect.h;
@@ -60,7 +61,7 @@ float NeededHeight(const GameObject& content, const Rect& rect, float scale) {
         if (!child->ActiveSelf() || child->IsDestroyed())
             continue;
         if (const auto* rt = child->GetComponent<RectTransform>()) {
-            along += rt->sizeDelta.y;
+            along += rt->SizeDelta(portrait).y;
             ++n;
         }
     }
@@ -90,10 +91,10 @@ void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float 
         Rect childRect = parentRect;
         if (auto* rt = child->GetComponent<RectTransform>()) {
             rt->drivenByLayout = false;
-            rt->rect = rt->Compute(parentRect, scale);
+            rt->rect = rt->Compute(parentRect, scale, portrait_);
             if (child.get() == content) {
                 rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
-                                                NeededHeight(*child, rt->rect, scale));
+                                                NeededHeight(*child, rt->rect, scale, portrait_));
             }
             childRect = rt->rect;
         }
@@ -130,17 +131,20 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
     } else {
         const bool row = group.kind == LayoutKind::Row;
         float total = 0;
-        for (RectTransform* rt : items)
-            total += (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
+        for (RectTransform* rt : items) {
+            const Vec2 size = rt->SizeDelta(portrait_);
+            total += (row ? size.x : size.y) * scale;
+        }
         if (!items.empty())
             total += gap * static_cast<float>(items.size() - 1);
         float cursor = row ? inner.x : inner.y;
         if (group.centerAlong)
             cursor += ((row ? inner.w : inner.h) - total) * 0.5f;
         for (RectTransform* rt : items) {
-            float along = (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
-            float across = group.expandAcross ? (row ? inner.h : inner.w)
-                                              : (row ? rt->sizeDelta.y : rt->sizeDelta.x) * scale;
+            const Vec2 size = rt->SizeDelta(portrait_);
+            float along = (row ? size.x : size.y) * scale;
+            float across =
+                group.expandAcross ? (row ? inner.h : inner.w) : (row ? size.y : size.x) * scale;
             float offset = group.expandAcross ? 0 : ((row ? inner.h : inner.w) - across) * 0.5f;
             rt->rect = row ? Rect{cursor, inner.y + offset, along, across}
                            : Rect{inner.x + offset, cursor, across, along};

@@ -59,6 +59,7 @@ class UISystem {
     Ref<ProgressBar> dragging_;
     Ref<Button> hovered_;
     ScrollInput scrolls_;
+    bool portrait_ = false;  // the screen of the last layout is taller than wide
     mutable std::vector<HitTarget> scratch_;
 };
 
