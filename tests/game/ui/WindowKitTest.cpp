@@ -11,6 +11,7 @@
 #include "UI/ActionsListUI.h"
 #include "UI/CancelableActionDetails.h"
 #include "UI/ConfirmStyleWindow.h"
+#include "UI/ContainerFill.h"
 #include "UI/FundamentalLevelsUI.h"
 #include "UI/InteractionPanel.h"
 #include "UI/MultiButtonsWindWT.h"
@@ -268,19 +269,39 @@ TEST_F(WindowKitTest, AnEmptyListKeepsItsTitleAndCloseButton) {
     EXPECT_EQ(list.VisibleButtons()[0], list.CloseButton());
 }
 
-// A long list still fits on screen, every entry pressable.
-TEST_F(WindowKitTest, FiftyEntriesAllFitOnTheScreen) {
-    auto& list = *windows->CreateMultiButtonsWindWT(*canvas, "Only friends can be guests")
-                      .GetComponent<Korvani::UI::MultiButtonsWindWT>();
-    GameObject& container = *list.container;
-    for (int i = 1; i < 50; ++i)
-        Engine::Instantiate(container.Child(0), &container);
-    driver.Frames(2);
-    const Engine::Rect screen{0, 0, 1920, 1080};
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-        Engine::Rect r = container.Child(i).GetComponent<Engine::RectTransform>()->rect;
-        EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.w, r.y + r.h})) << i;
-        EXPECT_GE(r.h, 60.0f) << i;
+// A long list keeps entries a finger can press: the window stays on the screen and what does not
+// fit in it scrolls; the wheel brings the last entry into view, and a press there clicks it.
+TEST_F(WindowKitTest, FiftyEntriesScrollInAWindowThatStaysOnTheScreen) {
+    for (const Engine::Screen screen : {Engine::Screen{1920, 1080}, Engine::Screen{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        rt.screen = screen;
+        GameObject& root = windows->CreateMultiButtonsWindWT(*canvas, "Only friends can be guests");
+        auto& list = *root.GetComponent<Korvani::UI::MultiButtonsWindWT>();
+        int pressed = -1;
+        Korvani::UI::ContainerFill::Fill(*list.container, 50, [&](GameObject& entry, int i) {
+            entry.GetComponent<Engine::Button>()->AddClickHandler([&pressed, i] { pressed = i; });
+        });
+        driver.Frames(2);
+        const Engine::Rect window = root.GetComponent<Engine::RectTransform>()->rect;
+        const Engine::Rect shown{0, 0, static_cast<float>(screen.width),
+                                 static_cast<float>(screen.height)};
+        EXPECT_TRUE(shown.Contains({window.x, window.y}) &&
+                    shown.Contains({window.Right(), window.Bottom()}));
+        const Engine::GameObject& last = list.container->Child(49);
+        const Engine::Rect view =
+            list.container->Parent()->GetComponent<Engine::RectTransform>()->rect;
+        EXPECT_GE(last.GetComponent<Engine::RectTransform>()->rect.h, 44.0f);
+        EXPECT_FALSE(view.Contains(driver.CentreOf(last))) << "the last entry starts hidden";
+
+        for (int i = 0; i < 60 && !view.Contains(driver.CentreOf(last)); ++i) {
+            rt.input.MovePointer(window.Center());
+            rt.input.AddScroll(-1);
+            driver.Frames();
+        }
+        driver.Tap(driver.CentreOf(last));
+        EXPECT_EQ(pressed, 49);
+        list.Close();
+        driver.Frames();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "UI/GameObjectivesWindow.h"
 
-#include "UI/GridFit.h"
+#include "UI/ListFit.h"
 
 namespace Korvani::UI {
 
 void GameObjectivesWindow::Update() {
-    GridFit::FitGoals(*this);
+    ListFit::FitGoals(*this);
 }
 
 }  // namespace Korvani::UI

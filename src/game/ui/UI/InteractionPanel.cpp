@@ -1,11 +1,11 @@
 #include "UI/InteractionPanel.h"
 
-#include "UI/GridFit.h"
+#include "UI/ListFit.h"
 
 namespace Korvani::UI {
 
 void InteractionPanel::Update() {
-    GridFit::FitInteraction(*this);
+    ListFit::FitInteraction(*this);
 }
 
 }  // namespace Korvani::UI

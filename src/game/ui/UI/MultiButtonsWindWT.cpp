@@ -1,11 +1,11 @@
 #include "UI/MultiButtonsWindWT.h"
 
-#include "UI/GridFit.h"
+#include "UI/ListFit.h"
 
 namespace Korvani::UI {
 
 void MultiButtonsWindWT::Update() {
-    GridFit::FitList(*this);
+    ListFit::FitList(*this);
 }
 
 }  // namespace Korvani::UI

@@ -24,8 +24,6 @@ class RestaurantStyleWindow : public UIWindowOf<RestaurantStyleWindow, UIWindow:
                           &RestaurantStyleWindow::imagePres, &RestaurantStyleWindow::textPres,
                           &RestaurantStyleWindow::itemPrice, &RestaurantStyleWindow::buyButton};
     }
-    // Sizes the container and the panel to the entries the caller put in it.
-    void Update() override;
 };
 
 }  // namespace Korvani::UI

@@ -1,5 +1,6 @@
 #include "UI/UIWindowsManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "UI/ActionDetailsWithPB.h"
@@ -26,6 +27,7 @@
 #include "UI/RomanceObjectivesWindow.h"
 #include "UI/TwoButtonsWindow.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Korvani::UI {
 
@@ -65,6 +67,28 @@ GameObject& CloneTemplate(const UIWindowsManager::Template& tpl, const char* fie
     return Engine::Instantiate(*tpl, &parent);
 }
 
+// A window opened over others stands a step lower and to the right of where it would, one step
+// per modal window open under the same parent (up to a few), so that each one below still shows.
+void OffsetOverOpenWindows(GameObject& root, const GameObject& parent) {
+    constexpr Engine::Vec2 kStep{24, 28};
+    constexpr int kMostSteps = 4;
+    int below = 0;
+    for (const auto& child : parent.Children()) {
+        const auto* window = child->GetComponent<UIWindow>();
+        if (child.get() != &root && window != nullptr && window->IsModal() &&
+            !child->IsDestroyed() && child->ActiveSelf()) {
+            ++below;
+        }
+    }
+    const Engine::Vec2 offset = kStep * static_cast<float>(std::min(below, kMostSteps));
+    auto* rect = root.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr || below == 0)
+        return;
+    rect->anchoredPosition += offset;
+    if (rect->portrait)
+        rect->portrait->anchoredPosition += offset;
+}
+
 // The modal build: a blocker, the window above it, its texts and callbacks (`fill`), the blocker
 // stored, then the window's handlers attached.
 template <class W, class Fill>
@@ -72,6 +96,7 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
                        const char* field, GameObject& parent, Fill fill) {
     GameObject& blocker = factory.CreateUIScreen(parent);
     GameObject& root = CloneTemplate(tpl, field, parent);
+    OffsetOverOpenWindows(root, parent);
     auto& w = WindowOf<W>(root);
     fill(w);
     w.screenUI = blocker.GetRef();
