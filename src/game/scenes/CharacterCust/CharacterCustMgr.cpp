@@ -15,8 +15,6 @@
 #include "UI/UIWindowsManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Korvani::CharacterCust {
 
@@ -204,29 +202,6 @@ void CharacterCustMgr::BuildCategoryButtons() {
             });
         },
         options);
-    FitCategoryGrid(*container);
-}
-
-// Up to twenty categories share the grid's height: rows get lower as they get more.
-void CharacterCustMgr::FitCategoryGrid(Engine::GameObject& container) const {
-    auto* grid = container.GetComponent<Engine::LayoutGroup>();
-    auto* rect = container.GetComponent<Engine::RectTransform>();
-    if (grid == nullptr || rect == nullptr || grid->kind != Engine::LayoutKind::Grid)
-        return;
-    constexpr float kTallest = 84;
-    const int columns = std::max(1, static_cast<int>((rect->sizeDelta.x + grid->spacing) /
-                                                     (grid->cellSize.x + grid->spacing)));
-    const int rows = (static_cast<int>(categories_.size()) + columns - 1) / columns;
-    float height = kTallest;
-    if (rows > 0)
-        height =
-            std::min(kTallest, (rect->sizeDelta.y - grid->spacing * static_cast<float>(rows - 1)) /
-                                   static_cast<float>(rows));
-    grid->cellSize.y = height;
-    if (dragHint) {
-        const float used = static_cast<float>(rows) * (height + grid->spacing);
-        dragHint->gameObject().SetActive(used + 60 <= rect->sizeDelta.y);
-    }
 }
 
 void CharacterCustMgr::SelectCategory(int index) {
