@@ -105,14 +105,18 @@ void UIRenderer::Visit(const Engine::GameObject& object, float scale, const Colo
         if (const auto* label = Enabled<Engine::Label>(object))
             DrawLabel(*label, rect, scale, labelColor);
     }
-    // A scroll view shows its content only inside itself.
-    const bool clips = rt != nullptr && object.GetComponent<Engine::ScrollRect>() != nullptr;
-    if (clips)
+    // A scroll view shows its content only inside itself, and how far it is scrolled.
+    const auto* view = rt != nullptr ? Enabled<Engine::ScrollRect>(object) : nullptr;
+    if (view != nullptr)
         batch_.PushClip(rt->rect);
     for (const auto& child : object.Children())
         Visit(*child, scale, labelColor);
-    if (clips)
+    if (view != nullptr) {
         batch_.PopClip();
+        const Rect bar = view->IndicatorRect();
+        if (bar.h > 0 && view->indicatorColor.a > 0)
+            batch_.RoundRect(bar, view->indicatorColor, bar.w * 0.5f);
+    }
 }
 
 void UIRenderer::DrawImage(const Engine::Image& image, const Rect& rect, Color tint, float scale) {

@@ -30,4 +30,15 @@ Rect ScrollRect::PlaceContent(Rect placed, const Rect& viewport, float scale, fl
     return placed;
 }
 
+Rect ScrollRect::IndicatorRect() const {
+    if (!CanScroll() || viewport_.h <= 0)
+        return {};
+    const float contentHeight = viewport_.h + maxOffset_ * scale_;
+    const float height =
+        std::max(kIndicatorWidth * 4 * scale_, viewport_.h * viewport_.h / contentHeight);
+    const float y = viewport_.y + (viewport_.h - height) * (offset_ / maxOffset_);
+    const float w = kIndicatorWidth * scale_;
+    return {viewport_.Right() - 2 * w, y, w, height};
+}
+
 }  // namespace Engine

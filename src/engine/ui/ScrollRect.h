@@ -20,6 +20,10 @@ class ScrollRect : public ComponentOf<ScrollRect> {
   public:
     ObjectRef content;
     float wheelStep = 120;  // canvas units per notch of the wheel
+    // While there is something to scroll, a thin bar along the inside of the viewport's right
+    // edge says how much and where (clear: none). Content leaves room for it.
+    Color indicatorColor = Color::Rgb(0x10, 0x1A, 0x36, 0x70);
+    static constexpr float kIndicatorWidth = 6;  // canvas units, and as much from the edge
 
     // Canvas units the content is scrolled up by: 0 shows its top, MaxOffset() its bottom.
     float Offset() const { return offset_; }
@@ -37,6 +41,9 @@ class ScrollRect : public ComponentOf<ScrollRect> {
     // Layout pass: the content's rectangle `placed` by its RectTransform inside `viewport`,
     // grown to `neededHeight` pixels and moved by the offset (clamped to what there is to see).
     Rect PlaceContent(Rect placed, const Rect& viewport, float scale, float neededHeight);
+
+    // The indicator's rectangle on the screen (zero size when there is nothing to scroll).
+    Rect IndicatorRect() const;
 
     void RemapRefs(const RefMap& map) override { map.Remap(content); }
 

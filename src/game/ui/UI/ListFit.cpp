@@ -83,7 +83,9 @@ void ListFit::FitGoals(GameObjectivesWindow& window) {
     // As many columns of the widest rows as the window's width takes (two side by side on a
     // landscape screen, one upright), sharing the width.
     constexpr float kNarrowest = 800;
-    const float width = view->Viewport().w / view->Scale();
+    // The scroll indicator keeps a strip along the right edge.
+    const float width =
+        view->Viewport().w / view->Scale() - 3 * Engine::ScrollRect::kIndicatorWidth;
     const int cols = Arrange(CountEntries(*container), width, kNarrowest, group->spacing).cols;
     group->cellSize.x =
         std::floor((width - static_cast<float>(cols - 1) * group->spacing) / cols) - 1;
