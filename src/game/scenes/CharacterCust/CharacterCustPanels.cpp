@@ -137,17 +137,19 @@ void CharacterCustPanels::BuildDressing(GameObject& canvas, CharacterCustMgr& mg
     GameObject& card = PanelCard(canvas, "CreateCharacterPanel", kDressingPortraitHeight);
     mgr.createCharacterPanel = card.Parent()->GetRef();
     card.Parent()->SetActive(false);
-    auto& heading = W::Text(card, "Heading", "Create your character", 48, Style::kTitleText, true,
+    // Two lines beside the money pill: the clothing store's heading is the longer one.
+    auto& heading = W::Text(card, "Heading", "Create your character", 40, Style::kTitleText, true,
                             Engine::TextAlign::Left);
-    W::RectOf(heading.gameObject()).Place({0, 0}, {48, 40}, {360, 80}, {0, 0});
-    heading.wrap = false;
+    W::RectOf(heading.gameObject()).Place({0, 0}, {48, 28}, {372, 104}, {0, 0});
+    W::PlacePortrait(heading.gameObject(), {0, 0}, {48, 40}, {700, 80}, {0, 0});
     mgr.createCharacterText = Engine::RefTo(&heading);
     mgr.moneyCreateCharacterPanel = Engine::RefTo(&MoneyLabel(card));
 
     // Category buttons, three to a row (four upright), in a list that scrolls when a model has
-    // more categories than it shows; the first child is the template of the others.
+    // more categories than it shows (a little wider than the buttons: room for the scroll
+    // indicator); the first child is the template of the others.
     W::ScrollList grid = W::MakeScrollList(card, "Categories", Engine::LayoutKind::Grid, 14);
-    W::RectOf(*grid.viewport).Place({0.5f, 0}, {0, 140}, {588, 380}, {0.5f, 0});
+    W::RectOf(*grid.viewport).Place({0.5f, 0}, {0, 140}, {612, 380}, {0.5f, 0});
     W::RectOf(*grid.viewport).portrait =
         Engine::RectPlacement{{0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-96, 280}};
     grid.layout->cellSize = {186, 84};

@@ -219,7 +219,8 @@ UITemplates::Template UITemplates::MultiButtonsTemplate() {
     W::RectOf(*list.viewport).Stretch(64, 156, 64, 60);
     list.layout->cellSize = {760, 104};
     list.layout->centerAlong = true;
-    W::MakeButton(*list.container, "Entry", "", ButtonKind::Entry);
+    // A long entry (a job, its place and pay) takes two lines before it shrinks.
+    W::MakeButton(*list.container, "Entry", "", ButtonKind::Entry).GetLabel()->wrap = true;
     w.container = list.container->GetRef();
     w.closeButton = RefTo(&W::MakeCloseButton(*f.panel));
     return Template(std::move(f.root));
@@ -294,15 +295,22 @@ UITemplates::Template UITemplates::InventoryTemplate() {
 }
 
 namespace {
-// A line of the planner's form: a caption on the left, the row's controls in its Field, which
-// takes the rest of the width.
-GameObject& FormRow(GameObject& panel, const char* caption, float top, float height) {
+// A line of the planner's form: a caption, then the row's controls in its Field. On a landscape
+// screen the caption stands on the left and the field takes the rest of the width; upright the
+// caption goes above the field, which then has the whole width.
+GameObject& FormRow(GameObject& panel, const char* caption, float top, float height,
+                    float portraitTop) {
+    constexpr float kCaptionWidth = 220, kCaptionHeight = 50, kGap = 20;
     GameObject& row = W::Node(panel, caption);
     Row(row, top, height);
+    W::RectOf(row).portrait = Engine::RectPlacement{
+        {0, 0}, {1, 0}, {0.5f, 0}, {0, portraitTop}, {-160, kCaptionHeight + kGap + height}};
     auto& label = W::Text(row, "Caption", caption, 36, Style::kMutedText, true, TextAlign::Left);
-    Place(label.gameObject(), {0, 0}, {0, 0}, {220, 100}, {0, 0});
+    Place(label.gameObject(), {0, 0}, {0, 0}, {kCaptionWidth, 100}, {0, 0});
+    W::PlacePortrait(label.gameObject(), {0, 0}, {0, 0}, {kCaptionWidth, kCaptionHeight}, {0, 0});
     GameObject& field = W::Node(row, "Field");
-    W::RectOf(field).Stretch(240, 0, 0, 0);
+    W::RectOf(field).Stretch(kCaptionWidth + kGap, 0, 0, 0);
+    W::RectOf(field).portrait = Engine::RectPlacement::Stretched(0, kCaptionHeight + kGap, 0, 0);
     return field;
 }
 
@@ -311,6 +319,7 @@ Engine::Label& ValuePill(GameObject& pill) {
     W::AddPanelImage(pill, Style::kSoftFill, 28, true).raycastTarget = false;
     auto& label = W::Text(pill, "Value", "", 42, Style::kTitleText, true);
     W::RectOf(label.gameObject()).Stretch(16, 4, 16, 4);
+    label.wrap = false;  // a long type shrinks a little rather than breaking a word
     return label;
 }
 
@@ -333,16 +342,15 @@ Stepper MakeStepper(GameObject& field, const char* leftName, const char* pillNam
 }  // namespace
 
 UITemplates::Template UITemplates::NewEventTemplate() {
-    Frame f = MakeFrame("NewEventWindow", {1300, 960}, Vec2{1000, 1120});
+    Frame f = MakeFrame("NewEventWindow", {1300, 960}, Vec2{1000, 1260});
     auto& w = f.root->AddComponent<NewEventWindow>();
     GameObject& p = *f.panel;
     W::Title(p, "New event");
     w.closeButton = RefTo(&W::MakeCloseButton(p));
-    GameObject& typeField = FormRow(p, "Type", 150, 100);
-    GameObject& dayField = FormRow(p, "Day", 270, 100);
-    GameObject& timeField = FormRow(p, "Time", 390, 100);
-    GameObject& guestsField = FormRow(p, "Guests", 510, 254);
-    W::PlacePortrait(*guestsField.Parent(), {0.5f, 0}, {0, 510}, {840, 374}, {0.5f, 0});
+    GameObject& typeField = FormRow(p, "Type", 150, 100, 150);
+    GameObject& dayField = FormRow(p, "Day", 270, 100, 340);
+    GameObject& timeField = FormRow(p, "Time", 390, 100, 530);
+    GameObject& guestsField = FormRow(p, "Guests", 510, 254, 720);
 
     // The guests' names above the two buttons that change them.
     GameObject& guestsBox = W::Node(guestsField, "GuestsBox");
