@@ -126,6 +126,26 @@ TEST_F(WindowKitTest, ClosingTheSecondOfTwoWindowsLeavesTheFirstAndItsBlocker) {
     EXPECT_EQ(firstPresses, 1);
 }
 
+// A window opened over another one stands lower: the title of the one below stays in sight.
+TEST_F(WindowKitTest, AWindowOverAnotherLeavesItsTitleInSight) {
+    for (const Engine::Screen screen : {Engine::Screen{1920, 1080}, Engine::Screen{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        rt.screen = screen;
+        driver.Frames();
+        GameObject& hub = windows->CreateMultiButtonsWindWT(*canvas, "Additional Menus");
+        driver.Frames();
+        GameObject& message = Ok("You don't have enough money", [] {});
+        driver.Frames();
+        const auto& title = hub.GetComponent<Korvani::UI::MultiButtonsWindWT>()->text;
+        const Engine::Rect titleRect =
+            title->gameObject().GetComponent<Engine::RectTransform>()->rect;
+        EXPECT_GE(message.GetComponent<Engine::RectTransform>()->rect.y, titleRect.Bottom());
+        WindowOf(message).Close();
+        WindowOf(hub).Close();
+        driver.Frames();
+    }
+}
+
 // Action buttons: the callback on every press; the window goes only with the close flag.
 TEST_F(WindowKitTest, ActionButtonsRunTheirCallbackThenCloseWhenAsked) {
     struct Case {
