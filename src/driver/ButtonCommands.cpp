@@ -53,11 +53,11 @@ const Engine::GameObject* HidingList(const Engine::Button& button, Engine::Vec2 
 
 // A button in a list that scrolls is first brought into view, as a player would scroll to it:
 // every scroll view around it, innermost first, scrolls the least that shows it; one frame then
-// lays the list out again. True when something scrolled.
-bool ScrollIntoView(DriverContext& context, const Engine::Button& button) {
+// lays the list out again.
+void ScrollIntoView(DriverContext& context, const Engine::Button& button) {
     const auto* rect = button.gameObject().GetComponent<Engine::RectTransform>();
     if (rect == nullptr)
-        return false;
+        return;
     bool scrolled = false;
     for (const Engine::GameObject* o = button.gameObject().Parent(); o != nullptr;
          o = o->Parent()) {
@@ -72,7 +72,6 @@ bool ScrollIntoView(DriverContext& context, const Engine::Button& button) {
     }
     if (scrolled)
         context.StepFrame();
-    return scrolled;
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ class ScreenRulesTest : public ::testing::TestWithParam<Size> {
         runtime.SetStore(std::move(memory));
         Korvani::RegisterGameScenes(runtime.scenes, KorvaniTest::Content());
         Korvani::General::GameParams::gameParams = nullptr;
+        context.FailOnRuntimeErrors();
     }
     void TearDown() override { Korvani::General::GameParams::gameParams = nullptr; }
 

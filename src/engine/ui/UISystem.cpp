@@ -86,7 +86,7 @@ void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float 
         return;
     }
     auto* scroll = parent.GetComponent<ScrollRect>();
-    const GameObject* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    const GameObject* content = scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
     for (const auto& child : parent.Children()) {
         Rect childRect = parentRect;
         if (auto* rt = child->GetComponent<RectTransform>()) {
@@ -176,7 +176,7 @@ void CollectTargets(GameObject& o, Rect clip, std::vector<Target>& out) {
     if (o.layer == Layer::UI && rt != nullptr && TakesPointer(o))
         out.push_back({&o, clip});
     // What a scroll view holds is only seen, and pressed, inside it.
-    if (rt != nullptr && o.GetComponent<ScrollRect>() != nullptr) {
+    if (const auto* view = o.GetComponent<ScrollRect>(); rt != nullptr && view && view->enabled) {
         clip = clip.Intersect(rt->rect);
         if (clip.w <= 0 || clip.h <= 0)
             return;
