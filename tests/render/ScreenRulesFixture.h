@@ -195,7 +195,8 @@ class ScreenRulesTest : public ::testing::TestWithParam<Size> {
             return;
         std::string file = screen;
         std::replace_if(
-            file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '-');
+            file.begin(), file.end(),
+            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '-');
         const int w = GetParam().width, h = GetParam().height;
         renderer.DrawFrame(*runtime.scenes.Active(), runtime.ui, w, h);
         renderer.SaveScreenshot(std::string(dir) + "/" + file + "-" + Name(GetParam()) + ".png", w,

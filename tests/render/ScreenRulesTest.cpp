@@ -1,6 +1,7 @@
 #include "render/ScreenRulesFixture.h"
 
-// Every screen of the game, upright on a phone (720x1280) and on a desktop (1920x1080).
+// Every screen of the game, upright on a phone (720x1280), on the smallest landscape screen
+// (1280x720), on a desktop (1920x1080) and on a large one (2560x1440).
 
 namespace RenderTest {
 namespace {
@@ -47,7 +48,8 @@ TEST_P(ScreenRulesTest, ASavedDayAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRulesTest,
-                         ::testing::Values(Size{720, 1280}, Size{1920, 1080}),
+                         ::testing::Values(Size{720, 1280}, Size{1280, 720}, Size{1920, 1080},
+                                           Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return Name(info.param);
                          });

@@ -26,8 +26,8 @@
 #include "render/ScreenRulesFixture.h"
 
 // Every window kind of the kit, filled with the longest contents the game gives it (fifty
-// townspeople, twenty goals, thirty inventory slots, six interactions), upright on a phone and on
-// a desktop: the same size rules as the screens.
+// townspeople, twenty goals, thirty inventory slots, six interactions), at the sizes of the
+// screens' test: the same size rules.
 
 namespace RenderTest {
 namespace {
@@ -263,7 +263,8 @@ TEST_P(WindowKitRulesTest, HeadsUpPanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowKitRulesTest,
-                         ::testing::Values(Size{720, 1280}, Size{1920, 1080}),
+                         ::testing::Values(Size{720, 1280}, Size{1280, 720}, Size{1920, 1080},
+                                           Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return Name(info.param);
                          });
