@@ -111,7 +111,7 @@ void Renderer::DrawFrame(const Engine::Scene& scene, const Engine::UISystem& ui,
     // The interface is gathered before the frame's target is bound: the thumbnails it needs are
     // rendered on the way.
     s.batch.Begin();
-    s.ui.AddWorldLabels(s.labels, view, width, height, now);
+    s.ui.AddWorldLabels(s.labels, view, ui, width, height, now);
     s.ui.Build(ui, now);
 
     if (s.text.Size() > kMaxCachedTexts)
