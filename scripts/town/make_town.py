@@ -181,6 +181,14 @@ for a, b in (("E1", "E2"), ("E2", "E3"), ("E3", "E4"), ("O1", "O2"), ("O2", "O3"
                 BLOCKERS.append((p, 1.2))
         t += rng.uniform(9, 15)
 
+# Fields around the town: rows of crops in a few colours.
+for center, size, c1, c2 in (((420, -105), (70, 44), "#c9b458", "#a8973f"),
+                             ((405, -140), (60, 18), "#7fb04a", "#6b9a3c"),
+                             ((470, 60), (36, 70), "#d8c36a", "#bfa94f"),
+                             ((55, 128), (60, 34), "#86b94f", "#74a443")):
+    area(center, size, "stripes", c1, c2, (size[0] / 3, 1), layer=1)
+    BLOCKERS.append((center, max(size) / 2))
+
 # Trees and bushes behind the downtown buildings.
 for x0, x1 in ((25, 95), (105, 170), (180, 235), (245, 330), (340, 395)):
     scatter(x0, x1, -44, -6, 4, ["oak", "birch", "bush", "bush"])
