@@ -130,48 +130,47 @@ bool InFrontOfABuilding(const TownContent& town, const Road& r, float t, float s
     return false;
 }
 
-}  // namespace
+// The road's sidewalks and asphalt, at the road's own level.
+void AddPaving(const Road& r, const TownSceneValues& values, std::vector<MeshPart>& parts) {
+    const TownSceneValues::RoadLook& look = values.roads;
+    const float street = values.StreetHalfWidth();
+    const Vec2 mid = (r.a + r.b) * 0.5f;
+    const float lift = kLevelStep * static_cast<float>(r.level);
+    parts.push_back(Patterned(
+        Flat(mid, kSidewalkTop + lift, {street * 2, kThickness, r.length}, r.yaw, look.sidewalk),
+        Engine::Pattern::Tiles, look.sidewalk2, {street * 2 / 1.3f, r.length / 1.3f}));
+    parts.push_back(Patterned(Flat(mid, kAsphaltTop + lift,
+                                   {look.halfWidth * 2, kThickness, r.length}, r.yaw, look.asphalt),
+                              Engine::Pattern::Asphalt, look.asphalt2,
+                              {look.halfWidth / 2, r.length / 4}));
+}
 
-std::vector<MeshPart> TownStreets::Surface(const TownContent& town) {
+// Zebra crossings where the road meets others, and the centre-line dashes between them.
+void AddMarkings(const Road& r, const TownSceneValues& values, std::vector<MeshPart>& parts) {
+    const TownSceneValues::RoadLook& look = values.roads;
+    const float crossingFrom = values.StreetHalfWidth() + kCrossingGap;
+    const float clear = crossingFrom + kCrossingDepth + 0.6f;
+    const bool room = r.length > 2 * clear + look.dashLength * 2;
+    if (room && r.junctionAtA)
+        parts.push_back(Crossing(r, r.a, r.dir, crossingFrom, look));
+    if (room && r.junctionAtB)
+        parts.push_back(Crossing(r, r.b, r.dir * -1.0f, crossingFrom, look));
+    const float startA = r.junctionAtA && room ? clear : look.halfWidth + 1;
+    const float startB = r.junctionAtB && room ? clear : look.halfWidth + 1;
+    const float dashes = r.length - startA - startB;
+    if (dashes <= look.dashLength * 2)
+        return;
+    const Vec2 center = r.a + r.dir * (startA + dashes * 0.5f);
+    // Stripes run along a part's x: the part is turned a quarter so that x runs along the road.
+    parts.push_back(Patterned(
+        Flat(center, kMarkingTop, {dashes, kThickness, kDashWidth}, r.yaw + 90, look.marking),
+        Engine::Pattern::Stripes, look.asphalt, {std::round(dashes / (2 * look.dashLength)), 1}));
+}
+
+// Rounded joins where roads meet, bend or end, under the roads' pieces.
+void AddJoins(const TownContent& town, std::vector<MeshPart>& parts) {
     const TownSceneValues::RoadLook& look = town.values.roads;
     const float street = town.values.StreetHalfWidth();
-    std::vector<MeshPart> parts;
-    const std::vector<Road> roads = Roads(town);
-    for (std::size_t i = 0; i < roads.size(); ++i) {
-        const Road& r = roads[i];
-        const Vec2 mid = (r.a + r.b) * 0.5f;
-        const float lift = kLevelStep * static_cast<float>(r.level);
-        parts.push_back(Patterned(Flat(mid, kSidewalkTop + lift, {street * 2, kThickness, r.length},
-                                       r.yaw, look.sidewalk),
-                                  Engine::Pattern::Tiles, look.sidewalk2,
-                                  {street * 2 / 1.3f, r.length / 1.3f}));
-        parts.push_back(
-            Patterned(Flat(mid, kAsphaltTop + lift, {look.halfWidth * 2, kThickness, r.length},
-                           r.yaw, look.asphalt),
-                      Engine::Pattern::Asphalt, look.asphalt2, {look.halfWidth / 2, r.length / 4}));
-
-        // Zebra crossings where the road meets others, and the dashes between them.
-        const float crossingFrom = street + kCrossingGap;
-        const float clear = crossingFrom + kCrossingDepth + 0.6f;
-        const bool room = r.length > 2 * clear + look.dashLength * 2;
-        if (room && r.junctionAtA)
-            parts.push_back(Crossing(r, r.a, r.dir, crossingFrom, look));
-        if (room && r.junctionAtB)
-            parts.push_back(Crossing(r, r.b, r.dir * -1.0f, crossingFrom, look));
-        const float startA = r.junctionAtA && room ? clear : look.halfWidth + 1;
-        const float startB = r.junctionAtB && room ? clear : look.halfWidth + 1;
-        const float dashes = r.length - startA - startB;
-        if (dashes > look.dashLength * 2) {
-            const Vec2 center = r.a + r.dir * (startA + dashes * 0.5f);
-            // Stripes run along the part's x: the part is turned a quarter so x runs along
-            // the road.
-            parts.push_back(Patterned(Flat(center, kMarkingTop, {dashes, kThickness, kDashWidth},
-                                           r.yaw + 90, look.marking),
-                                      Engine::Pattern::Stripes, look.asphalt,
-                                      {std::round(dashes / (2 * look.dashLength)), 1}));
-        }
-    }
-    // Rounded joins where roads meet, bend or end, under the roads' pieces.
     for (const TownRoadNode& node : town.nodes) {
         parts.push_back(Patterned(Disc(node.position, kSidewalkJoinTop, street, look.sidewalk),
                                   Engine::Pattern::Tiles, look.sidewalk2,
@@ -180,6 +179,17 @@ std::vector<MeshPart> TownStreets::Surface(const TownContent& town) {
             Disc(node.position, kAsphaltJoinTop, look.halfWidth, look.asphalt),
             Engine::Pattern::Asphalt, look.asphalt2, {look.halfWidth / 2, look.halfWidth / 2}));
     }
+}
+
+}  // namespace
+
+std::vector<MeshPart> TownStreets::Surface(const TownContent& town) {
+    std::vector<MeshPart> parts;
+    for (const Road& r : Roads(town)) {
+        AddPaving(r, town.values, parts);
+        AddMarkings(r, town.values, parts);
+    }
+    AddJoins(town, parts);
     return parts;
 }
 
