@@ -31,8 +31,10 @@ class ResolvedNetwork {
         links_.resize(nodes.size());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             for (const Engine::Ref<RoadNode>& neighbour : nodes[i]->neighbours) {
-                const std::size_t n =
-                    IndexOf(neighbour, "a neighbour of node " + std::to_string(i));
+                const std::size_t n = Find(neighbour);
+                if (n == kNone)
+                    throw RoadNetworkError("a neighbour of node " + std::to_string(i) +
+                                           " is not a node of the network");
                 if (n == i)
                     throw RoadNetworkError("node " + std::to_string(i) + " is its own neighbour");
                 links_[i].push_back(n);
@@ -44,11 +46,18 @@ class ResolvedNetwork {
     Engine::Vec2 Position(std::size_t i) const { return positions_[i]; }
     const std::vector<std::size_t>& Links(std::size_t i) const { return links_[i]; }
 
-    std::size_t IndexOf(const Engine::Ref<RoadNode>& node, const std::string& what) const {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The node's index, or kNone when it is not in the network (or gone).
+    std::size_t Find(const Engine::Ref<RoadNode>& node) const {
         const auto it = index_.find(node.Get());
-        if (it == index_.end())
-            throw RoadNetworkError(what + " is not a node of the network");
-        return it->second;
+        return it == index_.end() ? kNone : it->second;
+    }
+    std::size_t IndexOf(const Engine::Ref<RoadNode>& node, const char* what) const {
+        const std::size_t i = Find(node);
+        if (i == kNone)
+            throw RoadNetworkError(std::string(what) + " is not a node of the network");
+        return i;
     }
 
   private:
