@@ -229,6 +229,8 @@ def dump(path, obj, list_keys):
             return "{\n" + ",\n".join(items) + "\n" + pad + "}"
         if isinstance(v, list) and key in list_keys:
             return "[\n" + ",\n".join(pad + "  " + json.dumps(x, separators=(", ", ": ")) for x in v) + "\n" + pad + "]"
+        if isinstance(v, list) and v and all(isinstance(x, dict) for x in v):
+            return "[\n" + ",\n".join(pad + "  " + enc(x, indent + 1) for x in v) + "\n" + pad + "]"
         return json.dumps(v, separators=(", ", ": "))
     with open(path, "w") as f:
         f.write(enc(obj, 0) + "\n")
