@@ -91,8 +91,8 @@ def scatter(x0, x1, z0, z1, count, kinds, road=6.8, tries=4000):
 # The park inside the ring road: lawn, pond, paths, a fountain where they cross, a playground.
 area((383, 70), (78, 68), "grass", "#7cc35f", "#6aae50", (20, 17))
 area((372, 110), (56, 12), "grass", "#7cc35f", "#6aae50", (14, 3))
-area((396, 86), (26, 15), "flat", "#5fa8d3", "#5fa8d3", (1, 1), layer=1)
-area((396, 86), (29, 18), "stone", "#d8cfc0", "#b9ad99", (10, 6), layer=0)
+area((396, 86), (26, 15), "flat", "#5fa8d3", "#5fa8d3", (1, 1), layer=2)
+area((396, 86), (29, 18), "stone", "#d8cfc0", "#b9ad99", (10, 6), layer=1)
 area((385, 58), (84, 3), "stone", "#e3d9c6", "#c7b9a0", (40, 1), layer=2)
 area((372, 76), (3, 80), "stone", "#e3d9c6", "#c7b9a0", (1, 40), layer=2)
 area((359, 102), (16, 12), "tiles", "#e9d8a6", "#d8c48a", (6, 4), layer=2)

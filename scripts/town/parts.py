@@ -30,37 +30,29 @@ def sphere(c, s, color, **kw):
     return part("sphere", c, s, color, **kw)
 
 def cone(c, s, color, **kw):
-    """A cone whose base stands at c[1] and tip at c[1] + s[1] (the mesh's centroid is lower)."""
-    # The cone mesh spans -0.75..0.25 of its height around the centre.
-    return part("cone", [c[0], c[1] + 0.75 * s[1], c[2]], s, color, **kw)
+    """A cone whose base stands at c[1] and tip at c[1] + s[1]."""
+    return part("cone", [c[0], c[1] + 0.5 * s[1], c[2]], s, color, **kw)
 
 def gable(cx, cz, w, d, h_wall, h_roof, color, overhang=0.4, ridge="x"):
     """Two wedges meeting at a ridge over a w x d body whose walls are h_wall high."""
     if ridge == "x":
         hd = d / 2 + overhang
         size = [w + 2 * overhang, h_roof, hd]
-        y = h_wall + 2 * h_roof / 3
-        # A wedge's slope runs down toward its +z; its high edge lies 2/3 of its depth behind
-        # its centre (the mesh is centred on its centroid).
-        return [part("wedge", [cx, y, cz + 2 * hd / 3], size, color),
-                part("wedge", [cx, y, cz - 2 * hd / 3], size, color, yaw=180)]
+        y = h_wall + h_roof / 2
+        # A wedge fills its box; its slope runs down toward its +z from its high back edge.
+        return [part("wedge", [cx, y, cz + hd / 2], size, color),
+                part("wedge", [cx, y, cz - hd / 2], size, color, yaw=180)]
     hw = w / 2 + overhang
     size = [d + 2 * overhang, h_roof, hw]
-    y = h_wall + 2 * h_roof / 3
-    return [part("wedge", [cx + 2 * hw / 3, y, cz], size, color, yaw=90),
-            part("wedge", [cx - 2 * hw / 3, y, cz], size, color, yaw=-90)]
+    y = h_wall + h_roof / 2
+    return [part("wedge", [cx + hw / 2, y, cz], size, color, yaw=90),
+            part("wedge", [cx - hw / 2, y, cz], size, color, yaw=-90)]
 
 def wedge(c, s, color, **kw):
     return part("wedge", c, s, color, **kw)
 
-# Unit-space box of each shape's mesh (the wedge and the cone are centred on their centroids).
-SHAPE_BOX = {
-    "box": ((-.5, -.5, -.5), (.5, .5, .5)),
-    "cylinder": ((-.5, -.5, -.5), (.5, .5, .5)),
-    "sphere": ((-.5, -.5, -.5), (.5, .5, .5)),
-    "cone": ((-.5, -.75, -.5), (.5, .25, .5)),
-    "wedge": ((-.5, -2 / 3, -2 / 3), (.5, 1 / 3, 1 / 3)),
-}
+# Every shape's mesh fills the unit box around its centre.
+UNIT_BOX = ((-.5, -.5, -.5), (.5, .5, .5))
 
 def quat_euler(pitch, yaw, roll):
     def aa(deg, axis):
@@ -88,7 +80,7 @@ def bounds(parts):
     hi = [-1e9] * 3
     for p in parts:
         q = quat_euler(p.get("pitch", 0), p.get("yaw", 0), p.get("roll", 0))
-        a, b = SHAPE_BOX[p["shape"]]
+        a, b = UNIT_BOX
         for i in range(8):
             corner = [(b if (i >> k) & 1 else a)[k] * p["size"][k] for k in range(3)]
             c = rotate(q, corner)

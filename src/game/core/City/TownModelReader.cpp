@@ -85,29 +85,15 @@ std::vector<Engine::MeshPart> TownModelReader::Paint(const std::vector<TownModel
     return painted;
 }
 
-namespace {
-// The box a shape's unit mesh fills: the cone and the wedge are drawn around their centroids.
-void UnitBox(Engine::Shape shape, Engine::Vec3& lo, Engine::Vec3& hi) {
-    lo = {-0.5f, -0.5f, -0.5f};
-    hi = {0.5f, 0.5f, 0.5f};
-    if (shape == Engine::Shape::Cone) {
-        lo.y = -0.75f, hi.y = 0.25f;
-    } else if (shape == Engine::Shape::Wedge) {
-        lo.y = lo.z = -2.0f / 3;
-        hi.y = hi.z = 1.0f / 3;
-    }
-}
-}  // namespace
-
 Engine::Bounds TownModelReader::Bounds(const std::vector<Engine::MeshPart>& parts) {
     Engine::Bounds b;
     for (const Engine::MeshPart& part : parts) {
-        Engine::Vec3 lo, hi;
-        UnitBox(part.shape, lo, hi);
+        // Every shape's mesh fills the unit box around the part's centre.
+        const Engine::Vec3 h = part.size * 0.5f;
         for (int i = 0; i < 8; ++i) {
-            const Engine::Vec3 unit{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y,
-                                    (i & 4) ? hi.z : lo.z};
-            b.Encapsulate(part.center + part.rotation.Rotate(Engine::Scale(unit, part.size)));
+            const Engine::Vec3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y,
+                                      (i & 4) ? h.z : -h.z};
+            b.Encapsulate(part.center + part.rotation.Rotate(corner));
         }
     }
     return b;
