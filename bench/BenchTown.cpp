@@ -2,6 +2,8 @@
 // static world into a scene (once per city scene start).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "City/RoadNetwork.h"
 #include "City/TownBuilder.h"
 #include "City/TownContent.h"
@@ -18,11 +20,14 @@ const Korvani::City::TownContent& Town() {
     return town;
 }
 
-// From the house at the town's west end to the car shop at its east end: the longest trip.
+// From the westernmost house to the car shop at the town's east end: the longest trip.
 void BM_TownItineraryAcrossTown(benchmark::State& state) {
     const CityTest::TownNetwork network(Town());
-    const auto start =
-        RoadNetwork::GetNearestRoadSegment(network.nodes, Town().NPCsHouses[44].position);
+    const auto& houses = Town().NPCsHouses;
+    const auto west =
+        std::min_element(houses.begin(), houses.end(),
+                         [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+    const auto start = RoadNetwork::GetNearestRoadSegment(network.nodes, west->position);
     const Engine::Vec2 dest = Town().Named("AutoMachine").position;
     for (auto _ : state)
         benchmark::DoNotOptimize(RoadNetwork::GetItinerary(network.nodes, start, dest));
