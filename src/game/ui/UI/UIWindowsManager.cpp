@@ -135,8 +135,9 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
 // Windows with two action buttons (TwoButtonsWindow, ConfirmStyleWindow).
 template <class W>
 void FillTwoButtons(W& w, const std::string& textButton1, const std::string& textButton2,
-                    UIWindowsManager::Action actionButton1, UIWindowsManager::Action actionButton2,
-                    bool closeOnAction1, bool closeOnAction2) {
+                    UIWindowsManager::Action&& actionButton1,
+                    UIWindowsManager::Action&& actionButton2, bool closeOnAction1,
+                    bool closeOnAction2) {
     SetButtonText(w.button1, textButton1);
     SetButtonText(w.button2, textButton2);
     w.actionButton1 = std::move(actionButton1);
@@ -148,7 +149,7 @@ void FillTwoButtons(W& w, const std::string& textButton1, const std::string& tex
 // Windows with a text and one action button (OkStyleWindow, OneButtonWindWithText).
 template <class W>
 void FillOneButton(W& w, const std::string& text, const std::string& textButton,
-                   UIWindowsManager::Action actionButton, bool closeOnAction) {
+                   UIWindowsManager::Action&& actionButton, bool closeOnAction) {
     SetText(w.text, text);
     SetButtonText(w.button, textButton);
     w.actionButton = std::move(actionButton);
