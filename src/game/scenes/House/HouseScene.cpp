@@ -1,6 +1,7 @@
 #include "House/HouseScene.h"
 
 #include "Camera/PanZoom.h"
+#include "Camera/ViewFit.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "House/HouseContent.h"
@@ -32,7 +33,11 @@ void CreateCamera(Engine::Scene& scene, const HouseSceneValues::CameraPose& pose
     auto& panZoom = object.AddComponent<CamerasAndControls::PanZoom>();
     panZoom.zoomOutMin = pose.zoomOutMin;
     panZoom.zoomOutMax = pose.zoomOutMax;
+    auto& fit = object.AddComponent<CamerasAndControls::ViewFit>();
+    fit.baseSize = pose.orthographicSize;
+    fit.baseZoomMax = pose.zoomOutMax;
     manager.cam = Engine::RefTo(&panZoom);
+    manager.viewFit = Engine::RefTo(&fit);
 }
 
 // Grass around the house: seen, never walked on or tapped.
