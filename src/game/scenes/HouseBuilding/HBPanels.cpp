@@ -76,19 +76,19 @@ Engine::Button& ArrowButton(GameObject& parent, const char* name, const char* te
 // A slot of a grid of choices: a button with a rounded white card, child 0 a picture above,
 // child 1 a text below; both follow the cell's size.
 GameObject& ChoiceSlot(GameObject& container, const char* name, float textSize, Color textColour,
-                       bool bold) {
+                       bool bold, float textHeight) {
     GameObject& slot = W::Node(container, name);
     W::AddPanelImage(slot, Style::kPanel, 24, true);
     slot.AddComponent<Engine::Button>();
     auto& picture = W::Picture(slot, "Picture", UI::UIPictures::kTransparent);
-    W::RectOf(picture.gameObject()).Stretch(14, 10, 14, 62);
+    W::RectOf(picture.gameObject()).Stretch(14, 10, 14, textHeight + 6);
     auto& text = W::Text(slot, "Text", "", textSize, textColour, bold);
     auto& rt = W::RectOf(text.gameObject());
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
     rt.pivot = {0.5f, 1};
     rt.anchoredPosition = {0, -6};
-    rt.sizeDelta = {-16, 56};
+    rt.sizeDelta = {-16, textHeight};
     return slot;
 }
 
@@ -142,17 +142,17 @@ void HBPanels::BuildShop(GameObject& home, HBManager& mgr, HBScreenLayout& layou
     W::Layout(container, Engine::LayoutKind::Grid, 16);
     layout.shopGrid = container.GetRef();
     mgr.articleContainer = container.GetRef();
-    ChoiceSlot(container, "Slot", 40, Style::kPrimaryDark, true);
+    ChoiceSlot(container, "Slot", 40, Style::kPrimaryDark, true, 56);
 
     GameObject& paging = W::Node(card, "Pages");
     layout.shopPaging = paging.GetRef();
     Engine::Button& previous =
         W::MakeButton(paging, "PreviousPage", "Previous", ButtonKind::Secondary);
-    W::RectOf(previous.gameObject()).Place({0, 0.5f}, {0, 0}, {230, 118}, {0, 0.5f});
+    W::RectOf(previous.gameObject()).Place({0, 0.5f}, {0, 0}, {250, 118}, {0, 0.5f});
     auto& page = W::Text(paging, "PageText", "Page 1 / 1", kTextSize, Style::kMutedText, true);
-    W::RectOf(page.gameObject()).Place({0.5f, 0.5f}, {0, 0}, {300, 70});
+    W::RectOf(page.gameObject()).Place({0.5f, 0.5f}, {0, 0}, {250, 70});
     Engine::Button& next = W::MakeButton(paging, "NextPage", "Next", ButtonKind::Secondary);
-    W::RectOf(next.gameObject()).Place({1, 0.5f}, {0, 0}, {230, 118}, {1, 0.5f});
+    W::RectOf(next.gameObject()).Place({1, 0.5f}, {0, 0}, {250, 118}, {1, 0.5f});
     mgr.previousShopPage = RefTo(&previous);
     mgr.nextShopPage = RefTo(&next);
     mgr.shopPageText = RefTo(&page);
@@ -223,14 +223,14 @@ void HBPanels::BuildFloors(GameObject& canvas, HBManager& mgr, HBScreenLayout& l
 
 void HBPanels::BuildFloorChooser(GameObject& menu, HBManager& mgr) {
     GameObject& box = W::Node(menu, "FloorsPanel");
-    W::RectOf(box).Place({0.5f, 0.5f}, {0, 0}, {1580, 940});
+    W::RectOf(box).Place({0.5f, 0.5f}, {0, 0}, {1700, 940});
     GameObject& card = W::Card(box);
     W::Title(card, "Choose a floor material", 40);
     mgr.closeFloorPanel = RefTo(&W::MakeCloseButton(card));
     GameObject& container = W::Node(card, "FloorsContainer");
-    W::RectOf(container).Place({0.5f, 0}, {0, 150}, {1450, 746}, {0.5f, 0});
-    W::Layout(container, Engine::LayoutKind::Grid, 14).cellSize = {230, 236};
-    ChoiceSlot(container, "Slot", 38, Style::kBodyText, false);
+    W::RectOf(container).Place({0.5f, 0}, {0, 150}, {1570, 746}, {0.5f, 0});
+    W::Layout(container, Engine::LayoutKind::Grid, 14).cellSize = {250, 236};
+    ChoiceSlot(container, "Slot", 38, Style::kBodyText, false, 96);
     mgr.floorsContainer = container.GetRef();
     mgr.floorsPanel = box.GetRef();
 }

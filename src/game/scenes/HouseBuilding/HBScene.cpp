@@ -20,9 +20,10 @@ namespace {
 
 // Free cells green, cells another article takes amber, cells off the floor red: the player sees
 // where an article would stand over others or outside the walls, which is allowed.
-constexpr Engine::Color kFreeCells = Engine::Color::Rgb(0x3C, 0xC8, 0x64, 0xA6);
-constexpr Engine::Color kTakenCells = Engine::Color::Rgb(0xFF, 0xB0, 0x20, 0xB8);
-constexpr Engine::Color kOffFloorCells = Engine::Color::Rgb(0xF0, 0x40, 0x40, 0xB8);
+constexpr Engine::Color kFreeCells = Engine::Color::Rgb(0x3C, 0xC8, 0x64, 0x90);
+constexpr Engine::Color kTakenCells = Engine::Color::Rgb(0xFF, 0xA8, 0x10, 0xA0);
+constexpr Engine::Color kOffFloorCells = Engine::Color::Rgb(0xF0, 0x40, 0x40, 0xA0);
+constexpr float kGridLineAlpha = 0.35f;
 
 Engine::Camera& CreateCamera(Engine::Scene& scene, const House::HouseSceneValues::CameraPose& pose,
                              HBManager& manager) {
@@ -75,10 +76,13 @@ void BuildHouseBuildingScene(Engine::Scene& scene, const House::HouseContent& co
 
     auto& layout = canvas.AddComponent<HBScreenLayout>();
     layout.camera = Engine::RefTo(&camera);
-    layout.zoomOutMax = content.values.camera.zoomOutMax;
+    layout.panZoom = manager.cam;
+    layout.house = houseObject.GetRef();
     HBPanels::Build(canvas, manager, layout);
 
     manager.grid = content.grid;
+    // The grid runs far over the grass: drawn half see-through it guides without hiding.
+    manager.grid.lineMat = content.grid.lineMat.WithAlpha(kGridLineAlpha);
     manager.articlePool = content.articlePool;
     manager.floorMatPool = content.floorMatPool;
     manager.houseRepresenter = Engine::RefTo(&representer);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Camera/PanZoom.h"
 #include "UI/UIWidgets.h"
 #include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -17,7 +19,14 @@ constexpr float kMargin = 30;
 constexpr float kLandscapeAspect = 16.0f / 9.0f;
 // In portrait the house's centre is drawn this far down the screen (a fraction of its height),
 // above the shop sheet.
-constexpr float kPortraitHouseHeight = 0.3f;
+constexpr float kPortraitHouseHeight = 0.29f;
+// The share of a portrait screen's height above the shop sheet, and the room left around the
+// house there.
+constexpr float kPortraitHouseShare = 0.56f;
+constexpr float kFitMargin = 1.06f;
+// In landscape the house is drawn this far left of the screen's centre (a fraction of its width),
+// clear of the shop on the right.
+constexpr float kLandscapeHouseShift = 0.12f;
 
 struct ShopMetrics {
     Engine::Vec2 card;
@@ -26,7 +35,7 @@ struct ShopMetrics {
 };
 
 constexpr ShopMetrics kLandscapeShop{{820, 1024}, {179, 196}, 112, 620, 748, 884, 124, 764};
-constexpr ShopMetrics kPortraitShop{{1860, 1600}, {430, 322}, 120, 1000, 1140, 1278, 290, 1768};
+constexpr ShopMetrics kPortraitShop{{1860, 1440}, {430, 322}, 120, 1000, 1140, 1278, 124, 1768};
 
 void Place(const Engine::ObjectRef& ref, Engine::Vec2 anchor, Engine::Vec2 position,
            Engine::Vec2 size, Engine::Vec2 pivot) {
@@ -94,15 +103,41 @@ void HBScreenLayout::ArrangeCamera(bool portrait) {
         return;
     Engine::Transform& t = cam->transform();
     if (!portrait) {
-        t.localPosition = basePosition_;
         cam->orthographicSize = baseSize_;
+        const float across = 2 * baseSize_ * cam->Aspect();
+        t.localPosition = basePosition_ + t.Right() * (kLandscapeHouseShift * across);
         return;
     }
-    // As much of the house across as the landscape view shows, as far as the zoom allows.
-    const float size = std::min(zoomOutMax, baseSize_ * kLandscapeAspect / cam->Aspect());
-    cam->orthographicSize = std::max(size, baseSize_);
+    // The whole house across and in the upper part of the screen, centred there; the camera's
+    // zoom may go out as far.
+    const Engine::Bounds house = HouseBounds();
+    const Engine::Vec3 right = t.Right(), up = t.Up(), forward = t.Forward();
+    float minR = 1e30f, maxR = -1e30f, minU = 1e30f, maxU = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Engine::Vec3 c{(i & 1) ? house.max.x : house.min.x, (i & 2) ? house.max.y : 0,
+                             (i & 4) ? house.max.z : house.min.z};
+        minR = std::min(minR, Engine::Dot(c, right)), maxR = std::max(maxR, Engine::Dot(c, right));
+        minU = std::min(minU, Engine::Dot(c, up)), maxU = std::max(maxU, Engine::Dot(c, up));
+    }
+    const float fitAcross = (maxR - minR) / (2 * cam->Aspect());
+    const float fitDown = (maxU - minU) / (2 * kPortraitHouseShare);
+    cam->orthographicSize = std::max({fitAcross * kFitMargin, fitDown * kFitMargin, baseSize_});
+    if (CamerasAndControls::PanZoom* zoom = panZoom.Get())
+        zoom->zoomOutMax = std::max(zoom->zoomOutMax, cam->orthographicSize);
+    // Centre the house's box on the view's axis, then draw it higher up the screen.
+    const Engine::Vec3 centre = house.Center();
+    Engine::Vec3 offset = centre - basePosition_;
+    offset = offset - forward * Engine::Dot(offset, forward);
     const float raise = (0.5f - kPortraitHouseHeight) * 2 * cam->orthographicSize;
-    t.localPosition = basePosition_ - t.Up() * raise;
+    t.localPosition = basePosition_ + offset - up * raise;
+}
+
+Engine::Bounds HBScreenLayout::HouseBounds() const {
+    const Engine::GameObject* object = house.Get();
+    Engine::Bounds bounds = object ? Engine::RenderedBounds(*object) : Engine::Bounds{};
+    if (bounds.IsEmpty())
+        bounds.Encapsulate(Engine::Vec3{});
+    return bounds;
 }
 
 }  // namespace Korvani::HouseBuilding

@@ -7,6 +7,9 @@
 namespace Engine {
 class Camera;
 }
+namespace Korvani::CamerasAndControls {
+class PanZoom;
+}
 
 namespace Korvani::HouseBuilding {
 
@@ -20,7 +23,8 @@ class HBScreenLayout : public Engine::ComponentOf<HBScreenLayout> {
     Engine::ObjectRef shopCard, shopGrid, shopPaging, shopPresentation, homeButtons;
     std::vector<Engine::ObjectRef> hints;
     Engine::Ref<Engine::Camera> camera;
-    float zoomOutMax = 16;
+    Engine::Ref<CamerasAndControls::PanZoom> panZoom;
+    Engine::ObjectRef house;  // what the portrait view frames
 
     void Start() override;
     void Update() override;
@@ -32,6 +36,7 @@ class HBScreenLayout : public Engine::ComponentOf<HBScreenLayout> {
   private:
     static bool ScreenIsPortrait();
     void ArrangeCamera(bool portrait);
+    Engine::Bounds HouseBounds() const;
 
     bool arranged_ = false;
     bool portrait_ = false;
