@@ -16,6 +16,7 @@
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "engine/Camera.h"
 #include "engine/MemoryStore.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
 #include "game/GameTestSupport.h"
 #include "game/ui/UITestDriver.h"
@@ -93,6 +94,15 @@ class HBSceneFixture : public ::testing::Test {
         ui_.Frames(1);
     }
     bool Click(const std::string& label) { return ui_.ClickLabelled(label); }
+    // A tap on an article where it shows on the screen (its bounds' centre), as `tap-object`.
+    void TapArticle(std::int32_t id, int nth = 0) {
+        const auto article = Article(id, nth);
+        ASSERT_NE(article, nullptr) << "no article " << id;
+        const Engine::Vec3 centre = Engine::RenderedBounds(*article->gameObject).Center();
+        const Engine::Vec3 s =
+            Engine::Camera::Main(*rt_.scenes.Active())->WorldToScreenPoint(centre);
+        ui_.Tap({s.x, s.y});
+    }
     // Chooses an article in the shop (its page first) and starts placing it.
     void StartPlacing(std::int32_t id) {
         auto& m = Manager();

@@ -168,8 +168,12 @@ bool HBManager::FloorPointUnderPointer(Engine::Vec3& point) const {
     const bool touching = input.TouchCount() > 0;
     if (!input.PointerHeld() && !touching)
         return false;
-    if (General::GeneralUtils::MouseOnUI() || General::GeneralUtils::TouchOnUI())
+    // A press that a button took never moves the article, not even in the frame its window
+    // closes or its menu hides ("Try", "Move", "Buy").
+    if (Engine::Runtime::Instance().ui.PressTaken() || General::GeneralUtils::MouseOnUI() ||
+        General::GeneralUtils::TouchOnUI()) {
         return false;
+    }
     const Engine::Scene& scene = *gameObject().GetScene();
     const Engine::Camera* camera = Engine::Camera::Main(scene);
     if (camera == nullptr)
