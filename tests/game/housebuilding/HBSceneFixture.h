@@ -94,6 +94,7 @@ class HBSceneFixture : public ::testing::Test {
         ui_.Frames(1);
     }
     bool Click(const std::string& label) { return ui_.ClickLabelled(label); }
+    void Run(double seconds) { ui_.Frames(static_cast<int>(seconds * 60 + 0.5)); }
     // A tap on an article where it shows on the screen (its bounds' centre), as `tap-object`.
     void TapArticle(std::int32_t id, int nth = 0) {
         const auto article = Article(id, nth);
