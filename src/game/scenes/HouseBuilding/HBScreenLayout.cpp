@@ -16,7 +16,6 @@ namespace {
 using W = UI::UIWidgets;
 
 constexpr float kMargin = 30;
-constexpr float kLandscapeAspect = 16.0f / 9.0f;
 // In portrait the house's centre is drawn this far down the screen (a fraction of its height),
 // above the shop sheet.
 constexpr float kPortraitHouseHeight = 0.29f;
