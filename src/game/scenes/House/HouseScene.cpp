@@ -5,6 +5,7 @@
 #include "General/AdditionalAspectsMgr.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "House/HouseContent.h"
+#include "House/HouseGround.h"
 #include "House/HouseManager.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ObjectiveWindowStep.h"
@@ -40,18 +41,6 @@ void CreateCamera(Engine::Scene& scene, const HouseSceneValues::CameraPose& pose
     manager.viewFit = Engine::RefTo(&fit);
 }
 
-// Grass around the house: seen, never walked on or tapped.
-void CreateGround(Engine::Scene& scene, const HouseSceneValues& values) {
-    Engine::GameObject& ground = scene.CreateObject("Ground");
-    auto& mesh = ground.AddComponent<Engine::MeshRenderer>();
-    Engine::MeshPart& grass =
-        mesh.Add(Engine::Shape::Box, {-10, -0.16f, 0}, {160, 0.1f, 120}, values.groundColor);
-    grass.pattern = Engine::Pattern::Grass;
-    grass.color2 = values.groundColor2;
-    grass.tiling = {40, 30};
-    mesh.castShadow = false;
-}
-
 std::shared_ptr<const Engine::GameObject> FadeTemplate() {
     std::shared_ptr<Engine::GameObject> fade = UI::UIWidgets::Root("Fade", {1920, 1080});
     UI::UIWidgets::RectOf(*fade).Stretch();
@@ -80,7 +69,7 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     goalWindows.canvasGO = canvas.GetRef();
 
     CreateCamera(scene, content.values.camera, manager);
-    CreateGround(scene, content.values);
+    HouseGround::Create(scene, content.values);
 
     Engine::GameObject& houseObject = scene.CreateObject("House");
     auto& representer = houseObject.AddComponent<HouseRepresentation::HouseRepresenter>();
