@@ -5,10 +5,10 @@
 
 #include "General/Job.h"
 #include "General/KVEvent.h"
+#include "UI/ContainerFill.h"
 #include "UI/GameObjectivesWindow.h"
 #include "UI/InventoryWindow.h"
 #include "UI/JobDetailsWindow.h"
-#include "UI/ListFill.h"
 #include "UI/UIPictures.h"
 #include "UI/UIStyle.h"
 #include "engine/ui/Image.h"
@@ -37,7 +37,7 @@ class MenuHub : public DaysTest::DaysFixture {
     }
     Korvani::UI::InventoryWindow& Inventory() { return *Menus().inventoryWindow; }
     std::vector<Engine::GameObject*> Slots() {
-        return Korvani::UI::ListFill::Entries(*Inventory().container);
+        return Korvani::UI::ContainerFill::Entries(*Inventory().container);
     }
     void PressSlot(std::size_t s) { ui_.Click(*Slots().at(s)->GetComponent<Engine::Button>()); }
 };
@@ -180,7 +180,7 @@ TEST_F(MenuHub, GoalsListEveryGoalWithItsProgressionRewardAndTick) {
     Press("Goals");
     auto& window =
         *ui_.Windows().front()->gameObject().GetComponent<Korvani::UI::GameObjectivesWindow>();
-    const auto rows = Korvani::UI::ListFill::Entries(*window.container);
+    const auto rows = Korvani::UI::ContainerFill::Entries(*window.container);
     ASSERT_EQ(rows.size(), 20u);
     auto text = [&rows](std::size_t row, std::size_t child) {
         return rows[row]->Child(child).GetComponent<Engine::Label>()->text;

@@ -10,10 +10,9 @@
 #include "General/HouseHost.h"
 #include "General/KVEvent.h"
 #include "General/SceneParams.h"
+#include "UI/ContainerFill.h"
 #include "UI/EventDetailsWindow.h"
 #include "UI/GameObjectivesWindow.h"
-#include "UI/ListFill.h"
-#include "UI/ListPager.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "UI/NewEventWindow.h"
 #include "UI/UIStyle.h"
@@ -123,8 +122,7 @@ void AdditionalMenusMgr::OpenHub() {
                 menus->PressHubEntry(kind);
         });
     };
-    UI::ListFill::Fill(*hub.container, static_cast<int>(entries.size()), fill);
-    UI::ListPager::Attach(*hub.container);
+    UI::ContainerFill::Fill(*hub.container, static_cast<int>(entries.size()), fill);
 }
 
 std::vector<AdditionalMenusMgr::HubEntry> AdditionalMenusMgr::EntriesHere() const {
@@ -136,7 +134,7 @@ void AdditionalMenusMgr::TriggerHubEntry(HubEntry entry) {
     const std::vector<HubEntry> entries = EntriesHere();
     UI::MultiButtonsWindWT* hub = hubWindow_.Get();
     if (hub != nullptr && !hub->IsClosed() && hub->container) {
-        const auto buttons = UI::ListFill::Entries(*hub->container);
+        const auto buttons = UI::ContainerFill::Entries(*hub->container);
         for (std::size_t i = 0; i < entries.size() && i < buttons.size(); ++i) {
             if (entries[i] == entry) {
                 EntryButton(*buttons[i])->Click();
@@ -193,8 +191,7 @@ void AdditionalMenusMgr::ShowEventsList() {
                 menus->ShowEventDetails(evt);
         });
     };
-    UI::ListFill::Fill(*list.container, static_cast<int>(events.size()) + 1, fill);
-    UI::ListPager::Attach(*list.container);
+    UI::ContainerFill::Fill(*list.container, static_cast<int>(events.size()) + 1, fill);
 }
 
 void AdditionalMenusMgr::ShowEventDetails(const std::shared_ptr<KVEvent>& evt) {
@@ -241,7 +238,7 @@ void AdditionalMenusMgr::ShowGoals() {
         setText(2, "$" + std::to_string(goal->reward));
         row.Child(3).SetActive(goal->IsAttained());
     };
-    UI::ListFill::Fill(*window->container, static_cast<int>(goals.size()), fill);
+    UI::ContainerFill::Fill(*window->container, static_cast<int>(goals.size()), fill);
 }
 
 // --- the main menu and house building -------------------------------------------------------

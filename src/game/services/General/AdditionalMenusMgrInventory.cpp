@@ -5,8 +5,8 @@
 
 #include "General/AdditionalMenusMgr.h"
 #include "General/GameData.h"
+#include "UI/ContainerFill.h"
 #include "UI/InventoryWindow.h"
-#include "UI/ListFill.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/ui/Image.h"
 
@@ -69,7 +69,7 @@ void AdditionalMenusMgr::UpdateInventoryWindow() {
                 menus->ClearPresentation();
         });
     };
-    UI::ListFill::Fill(*window->container, kInventorySlots, fill);
+    UI::ContainerFill::Fill(*window->container, kInventorySlots, fill);
 }
 
 void AdditionalMenusMgr::ClearPresentation() {

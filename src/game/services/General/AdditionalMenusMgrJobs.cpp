@@ -7,9 +7,8 @@
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/Job.h"
+#include "UI/ContainerFill.h"
 #include "UI/JobDetailsWindow.h"
-#include "UI/ListFill.h"
-#include "UI/ListPager.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "UI/SequenceEndingWindow.h"
 #include "UI/UIStyle.h"
@@ -84,8 +83,7 @@ void AdditionalMenusMgr::ShowJobsList() {
                          menus->ShowJobDetails(job, listRef);
                  });
     };
-    UI::ListFill::Fill(*list.container, static_cast<int>(jobs.size()), fill);
-    UI::ListPager::Attach(*list.container);
+    UI::ContainerFill::Fill(*list.container, static_cast<int>(jobs.size()), fill);
 }
 
 void AdditionalMenusMgr::ShowJobDetails(const std::shared_ptr<const Job>& job,

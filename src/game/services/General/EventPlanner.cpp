@@ -8,8 +8,7 @@
 #include "General/GameData.h"
 #include "General/GeneralUtils.h"
 #include "General/KVEvent.h"
-#include "UI/ListFill.h"
-#include "UI/ListPager.h"
+#include "UI/ContainerFill.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "UI/NewEventWindow.h"
 #include "UI/UIStyle.h"
@@ -87,8 +86,7 @@ void EventPlanner::Choose(const std::string& title, const std::vector<std::strin
                                              w->Close();
                                      });
     };
-    UI::ListFill::Fill(*chooser->container, static_cast<int>(labels.size()), fill);
-    UI::ListPager::Attach(*chooser->container);
+    UI::ContainerFill::Fill(*chooser->container, static_cast<int>(labels.size()), fill);
 }
 
 void EventPlanner::ChangeType() {
