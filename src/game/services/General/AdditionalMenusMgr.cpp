@@ -25,8 +25,6 @@ namespace Korvani::General {
 namespace {
 
 constexpr std::int32_t kMinutesAfterEnd = 30;
-// The longest entry that stays on one line, its type shrinking a little at most (a job's entry).
-constexpr std::size_t kOneLineEntry = 42;
 
 Engine::Button* EntryButton(Engine::GameObject& entry) {
     auto* button = entry.GetComponent<Engine::Button>();
@@ -88,11 +86,8 @@ std::string AdditionalMenusMgr::EstimatedEndText(const KVEvent& evt) {
 void AdditionalMenusMgr::SetEntry(Engine::GameObject& entry, const std::string& label,
                                   Engine::Color colour, std::function<void()> press) {
     Engine::Button* button = EntryButton(entry);
-    if (Engine::Label* text = button->GetLabel()) {
+    if (Engine::Label* text = button->GetLabel())
         text->text = label;
-        // A long entry (an event's description) takes two lines rather than a much smaller type.
-        text->wrap = label.size() > kOneLineEntry;
-    }
     if (auto* image = entry.GetComponent<Engine::Image>())
         image->color = colour;
     button->AddClickHandler(std::move(press));
