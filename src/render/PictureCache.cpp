@@ -75,6 +75,8 @@ void PictureCache::Render(const Engine::Picture& picture, Entry& entry, int size
     target_.ResolveScene();
 
     if (!entry.texture || entry.size != size) {
+        if (entry.texture)
+            retired_.push_back(std::move(entry.texture));
         entry.texture.Reset(GenTexture());
         glBindTexture(GL_TEXTURE_2D, entry.texture.Get());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
