@@ -180,7 +180,7 @@ void AdditionalMenusMgr::ShowEventsList() {
             });
             return;
         }
-        const std::shared_ptr<KVEvent> evt = events[static_cast<std::size_t>(i - 1)];
+        const std::shared_ptr<KVEvent>& evt = events[static_cast<std::size_t>(i - 1)];
         SetEntry(entry, evt->GetDescription(), UI::Style::kPrimary, [self, evt] {
             if (AdditionalMenusMgr* menus = self.Get())
                 menus->ShowEventDetails(evt);

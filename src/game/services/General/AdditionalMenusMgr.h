@@ -93,12 +93,12 @@ class AdditionalMenusMgr : public Engine::ComponentOf<AdditionalMenusMgr> {
     void ShowEventDetails(const std::shared_ptr<KVEvent>& evt);
     void OpenEventPlanner();
     void ShowJobsList();
-    void ShowJobDetails(const std::shared_ptr<const Job>& job, Engine::ObjectRef jobsList);
+    void ShowJobDetails(const std::shared_ptr<const Job>& job, const Engine::ObjectRef& jobsList);
     void FillConditions(const Job& job, Engine::GameObject& detailsWindow);
-    void ApplyForJob(const std::shared_ptr<const Job>& job, Engine::ObjectRef details,
-                     Engine::ObjectRef jobsList);
-    void AskToResign(Engine::ObjectRef details, Engine::ObjectRef jobsList);
-    void ReopenJobsList(Engine::ObjectRef details, Engine::ObjectRef jobsList);
+    void ApplyForJob(const std::shared_ptr<const Job>& job, const Engine::ObjectRef& details,
+                     const Engine::ObjectRef& jobsList);
+    void AskToResign(const Engine::ObjectRef& details, const Engine::ObjectRef& jobsList);
+    void ReopenJobsList(const Engine::ObjectRef& details, const Engine::ObjectRef& jobsList);
     void ShowGoals();
     void ShowInventory();
     void ClearPresentation();

@@ -87,7 +87,7 @@ void AdditionalMenusMgr::ShowJobsList() {
 }
 
 void AdditionalMenusMgr::ShowJobDetails(const std::shared_ptr<const Job>& job,
-                                        Engine::ObjectRef jobsList) {
+                                        const Engine::ObjectRef& jobsList) {
     Engine::GameObject& root = UIWindowsMan->CreateJobDetailsWindow(Canvas());
     auto* window = root.GetComponent<UI::JobDetailsWindow>();
     if (window == nullptr)
@@ -145,7 +145,8 @@ void AdditionalMenusMgr::FillConditions(const Job& job, Engine::GameObject& deta
 }
 
 void AdditionalMenusMgr::ApplyForJob(const std::shared_ptr<const Job>& job,
-                                     Engine::ObjectRef details, Engine::ObjectRef jobsList) {
+                                     const Engine::ObjectRef& details,
+                                     const Engine::ObjectRef& jobsList) {
     switch (ApplicationOutcome(*job)) {
         case Application::AlreadyEmployed:
             ShowOk(kAlreadyEmployedText);
@@ -166,7 +167,8 @@ void AdditionalMenusMgr::ApplyForJob(const std::shared_ptr<const Job>& job,
     GameData::currentJob = job;
 }
 
-void AdditionalMenusMgr::AskToResign(Engine::ObjectRef details, Engine::ObjectRef jobsList) {
+void AdditionalMenusMgr::AskToResign(const Engine::ObjectRef& details,
+                                     const Engine::ObjectRef& jobsList) {
     Engine::Ref<AdditionalMenusMgr> self = Engine::RefTo(this);
     UIWindowsMan->CreateConfirmStyleWindow(
         Canvas(), kResignQuestion, "Yes", "No",
@@ -178,7 +180,8 @@ void AdditionalMenusMgr::AskToResign(Engine::ObjectRef details, Engine::ObjectRe
         [] {}, true, true);
 }
 
-void AdditionalMenusMgr::ReopenJobsList(Engine::ObjectRef details, Engine::ObjectRef jobsList) {
+void AdditionalMenusMgr::ReopenJobsList(const Engine::ObjectRef& details,
+                                        const Engine::ObjectRef& jobsList) {
     PressCloseButton(details.Get());
     PressCloseButton(jobsList.Get());
     // A fresh list shows the current job in green.

@@ -110,6 +110,7 @@ void EventPlanner::AddGuest() {
             offered.push_back(person);
     }
     std::vector<std::string> names;
+    names.reserve(offered.size());
     for (const auto& person : offered)
         names.push_back(person->name);
     Engine::Ref<EventPlanner> self = Engine::RefTo(this);
@@ -123,6 +124,7 @@ void EventPlanner::AddGuest() {
 
 void EventPlanner::RemoveGuest() {
     std::vector<std::string> names;
+    names.reserve(guests.size());
     for (const auto& person : guests)
         names.push_back(person->name);
     const auto invited = guests;
