@@ -21,6 +21,7 @@ class PanZoom;
 namespace Korvani::General {
 class AdditionalAspectsMgr;
 class FundamentalLevelsMgr;
+class InteractionMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
@@ -49,6 +50,7 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::ObjectRef canvasGO;
     Engine::Ref<General::FundamentalLevelsMgr> fundamentalLevelsMgr;
     Engine::Ref<General::AdditionalAspectsMgr> additionalAspects;
+    Engine::Ref<General::InteractionMgr> interactionMgr;
     Engine::Vec2 playerInstPoint;
     std::vector<Engine::Vec2> NPCsInstPoints;
     HouseSceneValues::AgentValues agentValues;
@@ -85,6 +87,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
+    void ClickedOnNPC(Engine::GameObject& theNPC);
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -148,6 +152,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void SetUpArticles();
     void BuildWalkableSurface();
     void CreatePlayer();
+    void InitializeInteractions();
+    void CreateHost();
     std::string ChooseLayout() const;
 };
 

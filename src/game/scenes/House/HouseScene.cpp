@@ -3,6 +3,8 @@
 #include "Camera/PanZoom.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/InteractionMgr.h"
+#include "General/InteractionTemplates.h"
 #include "House/HouseContent.h"
 #include "House/HouseManager.h"
 #include "HouseRepresentation/HouseRepresenter.h"
@@ -92,11 +94,20 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     needs.UIWindowsMan = Engine::RefTo(&windows);
     needs.additionalAspectsMgr = Engine::RefTo(&clock);
 
+    auto& interactions = managerObject.AddComponent<General::InteractionMgr>();
+    interactions.UIWindowsMan = Engine::RefTo(&windows);
+    interactions.canvasGO = canvas.GetRef();
+    interactions.additionalAspectsMgr = Engine::RefTo(&clock);
+    interactions.socialIcon = UI::UIPictures::kActionSocial;
+    interactions.kissTemplate = General::InteractionTemplates::Kiss();
+    interactions.beatTemplate = General::InteractionTemplates::Beat();
+
     manager.houseRepresenter = Engine::RefTo(&representer);
     manager.UIWindowsMan = Engine::RefTo(&windows);
     manager.canvasGO = canvas.GetRef();
     manager.fundamentalLevelsMgr = Engine::RefTo(&needs);
     manager.additionalAspects = Engine::RefTo(&clock);
+    manager.interactionMgr = Engine::RefTo(&interactions);
     manager.playerInstPoint = content.values.playerInstPoint;
     manager.NPCsInstPoints = content.values.NPCsInstPoints;
     manager.agentValues = content.values.agent;
