@@ -8,6 +8,7 @@
 #include "driver/ExpectCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
+#include "driver/SceneCommands.h"
 #include "driver/TimeCommands.h"
 
 namespace Driver {
@@ -30,6 +31,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
+        {"visit-house", SceneCommands::VisitHouse},
     };
 }
 
