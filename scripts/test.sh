@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds the game and its tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer (warnings are errors), gives each fuzzer a short
-# run, runs every test with CTest, then builds everything with clang as a second compiler's check.
+# run, runs every test with CTest, builds everything with clang as a second compiler's check, and
+# runs clang-tidy over src/ (bugprone, performance, the static analyzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -15,4 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 ctest --preset test -j "$jobs"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j "$jobs"
+./scripts/tidy.sh build/test
 echo "test: all checks passed"

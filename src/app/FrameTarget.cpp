@@ -9,6 +9,10 @@
 
 namespace App {
 
+namespace {
+constexpr int kSoftwareWindowSamples = 0;
+}  // namespace
+
 // The renderer goes before the window: it needs the window's context until it is destroyed.
 struct FrameTarget::Parts {
     Render::Window window;
@@ -34,6 +38,10 @@ std::unique_ptr<FrameTarget> FrameTarget::Open(bool visible, int width, int heig
         throw std::runtime_error("cannot open the window: " + error);
     if (!parts->renderer.Init(error))
         throw std::runtime_error("cannot start the renderer: " + error);
+    // Drawn on the processor, a window's smoothing samples cost more than they give; offscreen
+    // pictures (screenshots) keep them.
+    if (visible && parts->renderer.IsSoftwareRasteriser())
+        parts->renderer.SetSamples(kSoftwareWindowSamples);
     return std::unique_ptr<FrameTarget>(new FrameTarget(std::move(parts)));
 }
 
@@ -66,6 +74,10 @@ bool FrameTarget::SwapWaitRequested() const {
 
 bool FrameTarget::IsShown() const {
     return parts_->window.IsShown();
+}
+
+bool FrameTarget::SoftwareRendering() const {
+    return parts_->renderer.IsSoftwareRasteriser();
 }
 
 std::string FrameTarget::Screenshot(const std::string& path) const {

@@ -36,6 +36,8 @@ class FrameTarget {
     int RefreshRate() const;
     bool SwapWaitRequested() const;
     bool IsShown() const;
+    // Whether frames are drawn by the processor (no graphics card): see Render::Renderer.
+    bool SoftwareRendering() const;
     // Writes the last drawn frame as PNG; returns empty, or the reason it could not.
     std::string Screenshot(const std::string& path) const;
 

@@ -13,9 +13,18 @@ namespace App {
 namespace {
 // A long stall (a dragged window, a breakpoint) must not make the game jump ahead.
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kSoftwareFramesPerSecond = 30;
 static_assert(Engine::FramePacer::kHiddenFrameSeconds <= kMaxFrameSeconds,
               "a hidden window's frames must stay whole for the game clock");
 }  // namespace
+
+Engine::FramePacer WindowedMode::PacerFor(const FrameTarget& target) {
+    // A processor that draws every pixel itself is held to half the usual rate: a still window
+    // then takes a fraction of the machine, and the game still reads smoothly.
+    if (target.SoftwareRendering())
+        return Engine::FramePacer(kSoftwareFramesPerSecond, false);
+    return Engine::FramePacer(target.RefreshRate(), target.SwapWaitRequested());
+}
 
 double WindowedMode::FrameSeconds(double measured) {
     return std::clamp(measured, 0.0, kMaxFrameSeconds);
@@ -25,7 +34,7 @@ int WindowedMode::Run(GameSession& session, FrameTarget& target) {
     Engine::Runtime& runtime = session.Runtime();
     runtime.time.virtualClock = false;
     session.StartAtMainMenu();
-    Engine::FramePacer pacer(target.RefreshRate(), target.SwapWaitRequested());
+    Engine::FramePacer pacer = PacerFor(target);
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     Clock::time_point last = Clock::now();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FramePacer.h"
 
 namespace App {
 
@@ -6,13 +7,15 @@ class GameSession;
 class FrameTarget;
 
 // The game as a player runs it: a window and the real clock, at the display's refresh rate
-// (vsync, or a sleep where the swap does not wait), a few frames a second while minimised.
+// (vsync, or a sleep where the swap does not wait; 30 frames a second when the processor draws),
+// a few frames a second while minimised.
 class WindowedMode {
   public:
     // Runs until the window is closed; exit status 0.
     static int Run(GameSession& session, FrameTarget& target);
 
   private:
+    static Engine::FramePacer PacerFor(const FrameTarget& target);
     static double FrameSeconds(double measured);
 };
 

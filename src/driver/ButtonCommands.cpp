@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Driver {
 
@@ -33,6 +34,46 @@ std::string Cover(DriverContext& context, Engine::Vec2 point, const Engine::Butt
     return top != nullptr ? Quoted(top->name) : std::string("nothing that takes presses");
 }
 
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    constexpr float kSlack = 0.5f;  // layout rounding
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.Right() <= outer.Right() + kSlack && inner.Bottom() <= outer.Bottom() + kSlack;
+}
+
+// The list around the button that hides the point, when one does.
+const Engine::GameObject* HidingList(const Engine::Button& button, Engine::Vec2 point) {
+    for (const Engine::GameObject* o = button.gameObject().Parent(); o != nullptr;
+         o = o->Parent()) {
+        const auto* view = o->GetComponent<Engine::ScrollRect>();
+        if (view != nullptr && !view->Viewport().Contains(point))
+            return o;
+    }
+    return nullptr;
+}
+
+// A button in a list that scrolls is first brought into view, as a player would scroll to it:
+// every scroll view around it, innermost first, scrolls the least that shows it; one frame then
+// lays the list out again.
+void ScrollIntoView(DriverContext& context, const Engine::Button& button) {
+    const auto* rect = button.gameObject().GetComponent<Engine::RectTransform>();
+    if (rect == nullptr)
+        return;
+    bool scrolled = false;
+    for (const Engine::GameObject* o = button.gameObject().Parent(); o != nullptr;
+         o = o->Parent()) {
+        auto* view = o->GetComponent<Engine::ScrollRect>();
+        if (view == nullptr || !view->CanScroll())
+            continue;
+        if (Inside(rect->rect, view->Viewport()))
+            continue;
+        const float before = view->Offset();
+        view->ScrollToShow(rect->rect);
+        scrolled = scrolled || view->Offset() != before;
+    }
+    if (scrolled)
+        context.StepFrame();
+}
+
 }  // namespace
 
 std::vector<Engine::Button*> ButtonCommands::Candidates(const Engine::Scene& scene,
@@ -50,12 +91,17 @@ void ButtonCommands::Press(DriverContext& context, Engine::Button& button,
                            const std::string& what) {
     if (!button.interactable)
         throw CommandFailed(what + " is not interactable");
+    ScrollIntoView(context, button);
     const auto* rect = button.gameObject().GetComponent<Engine::RectTransform>();
     if (rect == nullptr)
         throw CommandFailed(what + " has no rectangle on the screen");
     const Engine::Vec2 centre = rect->rect.Center();
     if (!context.OnScreen(centre))
         throw CommandFailed(what + " is off the screen");
+    if (const Engine::GameObject* list = HidingList(button, centre)) {
+        throw CommandFailed(what + " lies outside what its list " + Quoted(list->name) +
+                            " shows, and scrolling does not bring it in");
+    }
     const Engine::Button* under = context.Runtime().ui.ButtonAt(context.Scene(), centre);
     if (under != &button) {
         throw CommandFailed(what + " is covered by " + Cover(context, centre, under));

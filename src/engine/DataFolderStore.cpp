@@ -100,8 +100,14 @@ void DataFolderStore::MakeWritable() {
 std::string DataFolderStore::DamagedName() const {
     const std::string stamp = TimeStamp();
     for (int n = 1;; ++n) {
-        const std::string name = std::string(kDamagedPrefix) + stamp +
-                                 (n > 1 ? "-" + std::to_string(n) : "") + ".sqlite3";
+        // Appended piece by piece: "-" + std::to_string(n) trips a false GCC 12 warning.
+        std::string name = kDamagedPrefix;
+        name += stamp;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ".sqlite3";
         if (!AnyExists(fs::path(dataDir_) / name))
             return name;
     }

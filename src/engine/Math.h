@@ -130,6 +130,15 @@ struct Rect {
         return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
     }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    constexpr float Bottom() const { return y + h; }
+    constexpr float Right() const { return x + w; }
+    // The part shared with `o`; empty (zero size) when they do not overlap.
+    constexpr Rect Intersect(const Rect& o) const {
+        const float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        const float x1 = Right() < o.Right() ? Right() : o.Right();
+        const float y1 = Bottom() < o.Bottom() ? Bottom() : o.Bottom();
+        return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{x0, y0, 0, 0};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -389,7 +389,7 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, NavPath& path) const {
         }
         endPos = closest;
     }
-    std::vector<float> straight(kMaxCorners * 3);
+    std::vector<float> straight(static_cast<std::size_t>(kMaxCorners) * 3);
     int cornerCount = 0;
     dtStatus straightStatus =
         query_->findStraightPath(startPos.v, endPos.v, polys.data(), polyCount, straight.data(),

@@ -122,7 +122,7 @@ std::exception_ptr RoutineRunner::ResumeTree(const Entry& e, Routine::Handle h) 
     return Run(e, h);
 }
 
-void RoutineRunner::Fail(Entry& e, std::exception_ptr error) {
+void RoutineRunner::Fail(Entry& e, const std::exception_ptr& error) {
     e.stopped = true;
     if (!onError)
         std::rethrow_exception(error);

@@ -177,7 +177,7 @@ class RoutineRunner {
     // child thereby ended.
     static std::exception_ptr ResumeTree(const Entry& e, Routine::Handle h);
     // Reports the error of a routine tree and drops the tree.
-    void Fail(Entry& e, std::exception_ptr error);
+    void Fail(Entry& e, const std::exception_ptr& error);
     void RemoveFinished();
 
     std::vector<std::unique_ptr<Entry>> entries_;

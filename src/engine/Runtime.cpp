@@ -18,8 +18,12 @@ Runtime::Runtime() {
     scenes.onSceneLoaded = [this](Scene& scene) {
         time.ResetSceneTime();
         ui.Reset();
-        scene.Routines().onError = [this](std::exception_ptr e) { ReportSceneError("routine", e); };
-        scene.onComponentError = [this](std::exception_ptr e) { ReportSceneError("update", e); };
+        scene.Routines().onError = [this](const std::exception_ptr& e) {
+            ReportSceneError("routine", e);
+        };
+        scene.onComponentError = [this](const std::exception_ptr& e) {
+            ReportSceneError("update", e);
+        };
     };
 }
 
@@ -48,7 +52,7 @@ void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
     store_ = std::move(store);
 }
 
-void Runtime::ReportError(const std::string& where, std::exception_ptr error) {
+void Runtime::ReportError(const std::string& where, const std::exception_ptr& error) {
     ++errorCount_;
     std::string what = "unknown error";
     try {
@@ -64,7 +68,7 @@ void Runtime::ReportError(const std::string& where, std::exception_ptr error) {
     }
 }
 
-void Runtime::ReportSceneError(const std::string& where, std::exception_ptr error) {
+void Runtime::ReportSceneError(const std::string& where, const std::exception_ptr& error) {
     ReportError(where, error);
     if (scenes.onRunError && scenes.Active() != nullptr)
         scenes.onRunError(scenes.ActiveName(), where, error);

@@ -51,10 +51,10 @@ class Runtime {
     // Programming errors caught at a frame boundary (a failing routine or scene start). The
     // default prints to stderr; the test driver fails on them.
     std::function<void(const std::string& where, const std::string& what)> onError;
-    void ReportError(const std::string& where, std::exception_ptr error);
+    void ReportError(const std::string& where, const std::exception_ptr& error);
     // An error of the running scene (an interface or tap handler, an update, a routine): reported,
     // then handed to the scene manager's onRunError.
-    void ReportSceneError(const std::string& where, std::exception_ptr error);
+    void ReportSceneError(const std::string& where, const std::exception_ptr& error);
     int ErrorCount() const { return errorCount_; }
 
   private:

@@ -51,7 +51,7 @@ void SceneManager::LoadNow(const std::string& name) {
     scene.StartPending();
 }
 
-void SceneManager::FailLoad(const std::string& name, std::exception_ptr error) {
+void SceneManager::FailLoad(const std::string& name, const std::exception_ptr& error) {
     // What the builder made before it failed never woke: it must not run. Start empty.
     active_.reset();
     active_ = std::make_unique<Scene>(name, runtime_);

@@ -50,7 +50,7 @@ class SceneManager {
 
   private:
     // Leaves an empty scene of that name in place of the half-built one and hands on the error.
-    void FailLoad(const std::string& name, std::exception_ptr error);
+    void FailLoad(const std::string& name, const std::exception_ptr& error);
 
     Runtime* runtime_;
     std::map<std::string, SceneBuilder> builders_;

@@ -34,7 +34,7 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string dataDir, Synchronous synchronous)
+SqliteStore::SqliteStore(const std::string& dataDir, Synchronous synchronous)
     : path_((std::filesystem::path(dataDir) / kFileName).string()) {
     std::error_code ec;
     if (!dataDir.empty()) {

@@ -17,7 +17,7 @@ class SqliteStore : public KeyValueStore {
     // Full is what the game uses. Off skips fsync and exists only to measure its cost (benchmarks).
     enum class Synchronous { Full, Off };
 
-    explicit SqliteStore(std::string dataDir, Synchronous synchronous = Synchronous::Full);
+    explicit SqliteStore(const std::string& dataDir, Synchronous synchronous = Synchronous::Full);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;

@@ -32,6 +32,18 @@ double Seconds() {
     static const Clock::time_point start = Clock::now();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+bool NamesSoftwareRasteriser(const GLubyte* rendererName) {
+    if (rendererName == nullptr)
+        return false;
+    const std::string name = reinterpret_cast<const char*>(rendererName);
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+        if (name.find(software) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -44,6 +56,7 @@ struct Renderer::State {
     UIRenderer ui{batch, text, pictures};
     RenderTarget target;
     int samples = 4;
+    bool software = false;
     bool hasFrame = false;
     double lastEvict = 0;
     FrameStats stats;
@@ -61,7 +74,12 @@ bool Renderer::Init(std::string& error) {
         return false;
     if (!state_->text.Init(BuildConfig::kFontPath, BuildConfig::kFontBoldPath, error))
         return false;
+    state_->software = NamesSoftwareRasteriser(glGetString(GL_RENDERER));
     return true;
+}
+
+bool Renderer::IsSoftwareRasteriser() const {
+    return state_->software;
 }
 
 void Renderer::SetSamples(int samples) {
@@ -93,7 +111,7 @@ void Renderer::DrawFrame(const Engine::Scene& scene, const Engine::UISystem& ui,
     // The interface is gathered before the frame's target is bound: the thumbnails it needs are
     // rendered on the way.
     s.batch.Begin();
-    s.ui.AddWorldLabels(s.labels, view, width, height, now);
+    s.ui.AddWorldLabels(s.labels, view, ui, width, height, now);
     s.ui.Build(ui, now);
 
     if (s.text.Size() > kMaxCachedTexts)

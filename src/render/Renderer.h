@@ -37,6 +37,9 @@ class Renderer {
 
     // Compiles the programs, builds the shapes and opens the interface fonts.
     bool Init(std::string& error);
+    // Whether the context draws on the processor (Mesa's llvmpipe or softpipe, SwiftShader):
+    // every pixel then costs CPU time, and a window should draw fewer and cheaper frames.
+    bool IsSoftwareRasteriser() const;
     // One frame of `width` x `height` pixels (the window's drawable size), shown by the window's
     // next Present.
     void DrawFrame(const Engine::Scene& scene, const Engine::UISystem& ui, int width, int height);

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "render/GlHandle.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace Render {
 

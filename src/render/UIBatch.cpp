@@ -67,16 +67,38 @@ bool UIBatch::Init(std::string& error) {
 void UIBatch::Begin() {
     vertices_.clear();
     commands_.clear();
+    clips_.clear();
+    clipStack_.clear();
+}
+
+void UIBatch::PushClip(const Engine::Rect& rect) {
+    Engine::Rect clip = rect;
+    if (!clipStack_.empty())
+        clip = clip.Intersect(clips_[static_cast<std::size_t>(clipStack_.back())]);
+    clips_.push_back(clip);
+    clipStack_.push_back(static_cast<int>(clips_.size() - 1));
+}
+
+void UIBatch::PopClip() {
+    if (!clipStack_.empty())
+        clipStack_.pop_back();
 }
 
 void UIBatch::Quad(const Engine::Rect& box, GLuint texture, Kind kind, Vertex proto, bool textured,
                    bool flipV) {
     if (box.w <= 0 || box.h <= 0)
         return;
+    const int clip = clipStack_.empty() ? -1 : clipStack_.back();
+    if (clip >= 0) {
+        const Engine::Rect shown = box.Intersect(clips_[static_cast<std::size_t>(clip)]);
+        if (shown.w <= 0 || shown.h <= 0)
+            return;
+    }
     const GLuint tex = texture != 0 ? texture : white_.Get();
     const auto quadIndex = static_cast<std::uint32_t>(vertices_.size() / 4);
-    if (commands_.empty() || commands_.back().texture != tex || commands_.back().kind != kind) {
-        commands_.push_back({tex, kind, quadIndex, 0});
+    if (commands_.empty() || commands_.back().texture != tex || commands_.back().kind != kind ||
+        commands_.back().clip != clip) {
+        commands_.push_back({tex, kind, quadIndex, 0, clip});
     }
     ++commands_.back().quadCount;
 
@@ -208,14 +230,30 @@ void UIBatch::Flush(int width, int height) {
             programs_[cmd.kind].shader.Use();
             bound = cmd.kind;
         }
+        Scissor(cmd.clip, height);
         glBindTexture(GL_TEXTURE_2D, cmd.texture);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(cmd.quadCount * 6), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(std::size_t{cmd.firstQuad} * 6 * sizeof(std::uint32_t)));
         ++lastDrawCalls_;
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void UIBatch::Scissor(int clip, int height) {
+    if (clip < 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Whole pixels that cover the clip; GL counts rows from the bottom.
+    const Engine::Rect& r = clips_[static_cast<std::size_t>(clip)];
+    const auto x0 = static_cast<GLint>(std::floor(r.x)), y0 = static_cast<GLint>(std::floor(r.y));
+    const auto x1 = static_cast<GLint>(std::ceil(r.Right()));
+    const auto y1 = static_cast<GLint>(std::ceil(r.Bottom()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 }  // namespace Render

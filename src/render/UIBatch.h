@@ -28,6 +28,11 @@ class UIBatch {
     void Line(Engine::Vec2 a, Engine::Vec2 b, float width, Engine::Color color);
     void Triangle(Engine::Vec2 a, Engine::Vec2 b, Engine::Vec2 c, Engine::Color color);
 
+    // Shapes added until the matching PopClip show only inside `rect` (and inside every clip
+    // pushed before it): a scroll view's content. Shapes wholly outside are left out.
+    void PushClip(const Engine::Rect& rect);
+    void PopClip();
+
     // Draws everything added since Begin on the bound target of the given size.
     void Flush(int width, int height);
 
@@ -49,6 +54,7 @@ class UIBatch {
         Kind kind;
         std::uint32_t firstQuad;
         std::uint32_t quadCount;
+        int clip;  // index into clips_, or -1
     };
     // One program per kind of shape: a software rasteriser runs every branch of a shader.
     struct Program {
@@ -60,6 +66,7 @@ class UIBatch {
     void Quad(const Engine::Rect& box, GLuint texture, Kind kind, Vertex proto, bool textured,
               bool flipV = false);
     void EnsureIndices(std::size_t quads);
+    void Scissor(int clip, int height);
 
     std::array<Program, kKindCount> programs_;
     GlVertexArray vao_;
@@ -68,6 +75,8 @@ class UIBatch {
     std::size_t indexQuads_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
+    std::vector<Engine::Rect> clips_;  // every clip of the frame, in screen pixels
+    std::vector<int> clipStack_;
     std::vector<std::uint32_t> indexScratch_;
     int lastDrawCalls_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "render/PictureCache.h"
 #include "render/TextCache.h"
@@ -46,9 +47,10 @@ float Aligned(float start, float room, float size, int where) {  // where: 0 sta
 }  // namespace
 
 void UIRenderer::AddWorldLabels(const std::vector<WorldLabelAnchor>& labels, const ViewSetup& view,
-                                int width, int height, double now) {
+                                const Engine::UISystem& ui, int width, int height, double now) {
     now_ = now;
-    const float scale = Engine::Canvas{}.ScaleFactor(width, height);
+    const float scale = ui.Canvases().empty() ? Engine::Canvas{}.ScaleFactor(width, height)
+                                              : ui.Canvases().front().scale;
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     for (const WorldLabelAnchor& anchor : labels) {
         const Engine::WorldLabel& label = *anchor.label;
@@ -79,25 +81,42 @@ void UIRenderer::AddWorldLabels(const std::vector<WorldLabelAnchor>& labels, con
 void UIRenderer::Build(const Engine::UISystem& ui, double now) {
     now_ = now;
     for (const Engine::UISystem::CanvasEntry& canvas : ui.Canvases())
-        Visit(*canvas.object, canvas.scale);
+        Visit(*canvas.object, canvas.scale, nullptr);
 }
 
-void UIRenderer::Visit(const Engine::GameObject& object, float scale) {
+void UIRenderer::Visit(const Engine::GameObject& object, float scale, const Color* labelColor) {
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
-    if (const auto* rt = object.GetComponent<Engine::RectTransform>()) {
+    const auto* rt = object.GetComponent<Engine::RectTransform>();
+    const auto* button = Enabled<Engine::Button>(object);
+    // The labels of a disabled button take its disabled text colour.
+    if (button != nullptr && button->HasDisabledLook())
+        labelColor = &button->disabledText;
+    if (rt != nullptr) {
         const Rect& rect = rt->rect;
         if (const auto* image = Enabled<Engine::Image>(object)) {
-            const auto* button = Enabled<Engine::Button>(object);
-            DrawImage(*image, rect, button ? button->CurrentTint() : Color::White(), scale);
+            if (button != nullptr && button->HasDisabledLook())
+                DrawDisabledImage(*image, *button, rect, scale);
+            else
+                DrawImage(*image, rect, button ? button->CurrentTint() : Color::White(), scale);
         }
         if (const auto* bar = Enabled<Engine::ProgressBar>(object))
             DrawBar(*bar, rect, scale);
         if (const auto* label = Enabled<Engine::Label>(object))
-            DrawLabel(*label, rect, scale);
+            DrawLabel(*label, rect, scale, labelColor);
     }
+    // A scroll view shows its content only inside itself, and how far it is scrolled.
+    const auto* view = rt != nullptr ? Enabled<Engine::ScrollRect>(object) : nullptr;
+    if (view != nullptr)
+        batch_.PushClip(rt->rect);
     for (const auto& child : object.Children())
-        Visit(*child, scale);
+        Visit(*child, scale, labelColor);
+    if (view != nullptr) {
+        batch_.PopClip();
+        const Rect bar = view->IndicatorRect();
+        if (bar.h > 0 && view->indicatorColor.a > 0)
+            batch_.RoundRect(bar, view->indicatorColor, bar.w * 0.5f);
+    }
 }
 
 void UIRenderer::DrawImage(const Engine::Image& image, const Rect& rect, Color tint, float scale) {
@@ -122,6 +141,12 @@ void UIRenderer::DrawImage(const Engine::Image& image, const Rect& rect, Color t
     }
     DrawIcon(*picture, area, color);
     batch_.RoundRect(rect, Color::Clear(), radius, outline, outlineWidth);
+}
+
+void UIRenderer::DrawDisabledImage(const Engine::Image& image, const Engine::Button& button,
+                                   const Rect& rect, float scale) {
+    batch_.RoundRect(rect, button.disabledFill, image.cornerRadius * scale, button.disabledText,
+                     std::max(image.outlineWidth, 2.0f) * scale);
 }
 
 void UIRenderer::DrawIcon(const Engine::Picture& picture, const Rect& area, Color tint) {
@@ -174,9 +199,7 @@ void UIRenderer::DrawBar(const Engine::ProgressBar& bar, const Rect& rect, float
     }
 }
 
-void UIRenderer::DrawLabel(const Engine::Label& label, const Rect& rect, float scale) {
-    if (label.text.empty() || label.color.a <= 0)
-        return;
+TextRequest UIRenderer::RequestFor(const Engine::Label& label, const Rect& rect, float scale) {
     TextRequest request;
     request.text = label.text;
     request.pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
@@ -190,13 +213,21 @@ void UIRenderer::DrawLabel(const Engine::Label& label, const Rect& rect, float s
         request.fitWidth = width;
         request.fitHeight = height;
     }
-    const TextImage* image = text_.Get(request, now_);
+    return request;
+}
+
+void UIRenderer::DrawLabel(const Engine::Label& label, const Rect& rect, float scale,
+                           const Color* colorOverride) {
+    // A label made invisible on purpose (a button named by its drawn arrow) stays so.
+    if (label.text.empty() || label.color.a <= 0)
+        return;
+    const TextImage* image = text_.Get(RequestFor(label, rect, scale), now_);
     if (image == nullptr)
         return;
     const auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
     const float x = Aligned(rect.x, rect.w, w, static_cast<int>(label.align));
     const float y = Aligned(rect.y, rect.h, h, static_cast<int>(label.valign));
-    batch_.Text({x, y, w, h}, image->texture, label.color);
+    batch_.Text({x, y, w, h}, image->texture, colorOverride ? *colorOverride : label.color);
 }
 
 }  // namespace Render

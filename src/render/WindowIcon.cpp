@@ -57,7 +57,8 @@ SurfacePtr WindowIcon::Make() {
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
                 }
             }
-            std::uint8_t* p = pixels + py * surface->pitch + px * 4;
+            std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(py) * surface->pitch +
+                              static_cast<std::ptrdiff_t>(px) * 4;
             const float n = kGrid * kGrid;
             p[0] = static_cast<std::uint8_t>(a > 0 ? r / a * 255 : 0);
             p[1] = static_cast<std::uint8_t>(a > 0 ? g / a * 255 : 0);

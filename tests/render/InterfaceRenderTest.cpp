@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "render/RenderFixture.h"
 
 namespace RenderTest {
@@ -57,6 +58,22 @@ TEST_F(InterfaceRenderTest, PanelCoversItsRectWithRoundedCorners) {
     EXPECT_TRUE(Near(At(r.x + r.w - 2, r.y + r.h - 20), ToRgb(kBlue)));
     EXPECT_TRUE(Near(At(r.x + 1, r.y + 1), ToRgb(kSky))) << "the corner is rounded away";
     EXPECT_TRUE(Near(At(r.x - 2, r.y + r.h / 2), ToRgb(kSky)));
+}
+
+// A scroll view's content shows only inside the view, the part scrolled away included.
+TEST_F(InterfaceRenderTest, AScrollViewClipsItsContent) {
+    Show([](Engine::Scene& scene) {
+        GameObject& canvas = AddCanvas(scene);
+        GameObject& view = AddWidget(canvas, "View", {300, 300}, {600, 300});
+        GameObject& content = AddWidget(view, "Content", {0, -150}, {600, 900});
+        content.AddComponent<Engine::Image>().color = kBlue;
+        view.AddComponent<Engine::ScrollRect>().content = content.GetRef();
+    });
+    const Rect view = RectOf(Scene(), "View");
+    EXPECT_TRUE(Near(At(view.x + 5, view.y + 3), ToRgb(kBlue)));
+    EXPECT_TRUE(Near(At(view.x + view.w - 5, view.y + view.h - 3), ToRgb(kBlue)));
+    EXPECT_TRUE(Near(At(view.x + 5, view.y - 3), ToRgb(kSky))) << "above the view";
+    EXPECT_TRUE(Near(At(view.x + 5, view.y + view.h + 3), ToRgb(kSky))) << "below it";
 }
 
 TEST_F(InterfaceRenderTest, ButtonTintFollowsItsState) {

@@ -21,7 +21,9 @@ class Button : public ComponentOf<Button> {
           normalTint(other.normalTint),
           hoverTint(other.hoverTint),
           pressedTint(other.pressedTint),
-          disabledTint(other.disabledTint) {}
+          disabledTint(other.disabledTint),
+          disabledFill(other.disabledFill),
+          disabledText(other.disabledText) {}
 
     bool interactable = true;
     // Multipliers of the button's Image colour by state.
@@ -29,6 +31,11 @@ class Button : public ComponentOf<Button> {
     Color hoverTint = {0.92f, 0.95f, 1.0f, 1.0f};
     Color pressedTint = {0.78f, 0.82f, 0.9f, 1.0f};
     Color disabledTint = {0.75f, 0.75f, 0.75f, 0.55f};
+    // A disabled button that sets these (not clear) is drawn in them instead of being tinted: its
+    // Image in disabledFill, its outline and labels in disabledText, so that it still reads.
+    Color disabledFill = Color::Clear();
+    Color disabledText = Color::Clear();
+    bool HasDisabledLook() const { return !interactable && disabledText.a > 0; }
 
     void AddClickHandler(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
     void RemoveAllClickHandlers() { handlers_.clear(); }

@@ -6,16 +6,26 @@
 
 namespace Engine {
 
-// Root of an interface tree. Its children are laid out over the whole screen, scaled so that the
-// 1920x1080 reference fits the screen (portrait screens shrink it to fit their width).
+// Root of an interface tree. Its children are laid out over the whole screen in canvas units,
+// scaled so that the reference resolution fits the screen. A screen taller than wide fits the
+// portrait reference instead when one is set (as a rule the landscape one turned upright): a phone
+// held upright then shows text and buttons as large as the same phone held sideways, and the
+// interface rearranges itself through the portrait placements of its RectTransforms.
 class Canvas : public ComponentOf<Canvas> {
   public:
     Vec2 referenceResolution{1920, 1080};
-    int sortOrder = 0;  // higher canvases draw above and take pointer presses first
+    Vec2 portraitReference{0, 0};  // (0, 0): portrait screens fit referenceResolution too
+    int sortOrder = 0;             // higher canvases draw above and take pointer presses first
+
+    static bool IsPortrait(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
 
     float ScaleFactor(int screenWidth, int screenHeight) const {
-        return std::min(static_cast<float>(screenWidth) / referenceResolution.x,
-                        static_cast<float>(screenHeight) / referenceResolution.y);
+        const Vec2 reference = IsPortrait(screenWidth, screenHeight) && portraitReference.x > 0 &&
+                                       portraitReference.y > 0
+                                   ? portraitReference
+                                   : referenceResolution;
+        return std::min(static_cast<float>(screenWidth) / reference.x,
+                        static_cast<float>(screenHeight) / reference.y);
     }
 };
 

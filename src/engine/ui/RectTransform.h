@@ -1,39 +1,33 @@
 #pragma once
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace Engine {
 
-// Placement of an interface element inside its parent's rectangle, in canvas units (a 1920x1080
-// reference scaled to the screen), y growing downwards. Anchors are fractions of the parent
-// rectangle; with equal anchors the element has a fixed size, with spread anchors it stretches.
-class RectTransform : public ComponentOf<RectTransform> {
-  public:
+// Where an element stands inside its parent's rectangle, in canvas units, y growing downwards.
+// Anchors are fractions of the parent rectangle; with equal anchors the element has a fixed size,
+// with spread anchors it stretches.
+struct RectPlacement {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;     // pivot's offset from the anchor reference point
     Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
 
-    // Screen pixels, filled by the layout pass every frame.
-    Rect rect;
-    // Set by a parent's LayoutGroup: the group places this element.
-    bool drivenByLayout = false;
-
     // Fixed size at an anchor point of the parent (0..1 each), offset from it.
-    void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f}) {
-        anchorMin = anchorMax = anchor;
-        anchoredPosition = position;
-        sizeDelta = size;
-        pivot = pivotPoint;
+    static RectPlacement At(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+        return {anchor, anchor, pivot, position, size};
     }
-    // Stretches over the parent with margins (left, top, right, bottom).
-    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0) {
-        anchorMin = {0, 0};
-        anchorMax = {1, 1};
-        pivot = {0.5f, 0.5f};
-        anchoredPosition = {(left - right) * 0.5f, (top - bottom) * 0.5f};
-        sizeDelta = {-(left + right), -(top + bottom)};
+    // Stretched over the parent with margins (left, top, right, bottom).
+    static RectPlacement Stretched(float left = 0, float top = 0, float right = 0,
+                                   float bottom = 0) {
+        return {{0, 0},
+                {1, 1},
+                {0.5f, 0.5f},
+                {(left - right) * 0.5f, (top - bottom) * 0.5f},
+                {-(left + right), -(top + bottom)}};
     }
     // The rectangle inside parentRect at the given canvas scale.
     Rect Compute(const Rect& parentRect, float scale) const {
@@ -46,6 +40,56 @@ class RectTransform : public ComponentOf<RectTransform> {
         float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x * scale;
         float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y * scale;
         return {px - pivot.x * w, py - pivot.y * h, w, h};
+    }
+};
+
+// Placement of an interface element inside its parent's rectangle (a 1920x1080 reference scaled
+// to the screen, see Canvas). On a portrait screen the element stands at its `portrait`
+// placement when it has one: that is how a window or panel rearranges for a phone held upright.
+class RectTransform : public ComponentOf<RectTransform> {
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;     // pivot's offset from the anchor reference point
+    Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
+    std::optional<RectPlacement> portrait;
+
+    // Screen pixels, filled by the layout pass every frame.
+    Rect rect;
+    // Set by a parent's LayoutGroup: the group places this element.
+    bool drivenByLayout = false;
+
+    // Fixed size at an anchor point of the parent (0..1 each), offset from it.
+    void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f}) {
+        Set(RectPlacement::At(anchor, position, size, pivotPoint));
+    }
+    // Stretches over the parent with margins (left, top, right, bottom).
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0) {
+        Set(RectPlacement::Stretched(left, top, right, bottom));
+    }
+    void Set(const RectPlacement& p) {
+        anchorMin = p.anchorMin;
+        anchorMax = p.anchorMax;
+        pivot = p.pivot;
+        anchoredPosition = p.anchoredPosition;
+        sizeDelta = p.sizeDelta;
+    }
+    RectPlacement Landscape() const {
+        return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+    }
+    // Where the element stands on a portrait screen: its portrait placement, else its own.
+    RectPlacement PortraitOrOwn() const { return portrait ? *portrait : Landscape(); }
+
+    // The size asked of a row, column or grid that places the element.
+    Vec2 SizeDelta(bool portraitScreen) const {
+        return portraitScreen && portrait ? portrait->sizeDelta : sizeDelta;
+    }
+    // The rectangle inside parentRect at the given canvas scale, on a portrait screen or not.
+    Rect Compute(const Rect& parentRect, float scale, bool portraitScreen = false) const {
+        if (portraitScreen && portrait)
+            return portrait->Compute(parentRect, scale);
+        return Landscape().Compute(parentRect, scale);
     }
 };
 

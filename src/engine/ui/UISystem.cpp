@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void UISystem::Reset() {
     hovered_ = {};
     pressTaken_ = false;
     releaseTaken_ = false;
+    scrolls_.Reset();
 }
 
 void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
@@ -39,6 +41,7 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
                          return a.object->GetComponent<Canvas>()->sortOrder <
                                 b.object->GetComponent<Canvas>()->sortOrder;
                      });
+    portrait_ = Canvas::IsPortrait(screenWidth, screenHeight);
     Rect screenRect{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const CanvasEntry& entry : canvases_) {
         if (auto* rt = entry.object->GetComponent<RectTransform>())
@@ -47,16 +50,54 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
     }
 }
 
+namespace {
+// The height a scroll view's content needs for its laid-out children, in pixels: its column's or
+// grid's run plus padding; the rectangle's own height for other content.
+float NeededHeight(const GameObject& content, const Rect& rect, float scale, bool portrait) {
+    const auto* group = content.GetComponent<LayoutGroup>();
+    if (group == nullptr || group->kind == LayoutKind::Row)
+        return rect.h;
+    float along = 0;
+    int n = 0;
+    for (const auto& child : content.Children()) {
+        if (!child->ActiveSelf() || child->IsDestroyed())
+            continue;
+        if (const auto* rt = child->GetComponent<RectTransform>()) {
+            along += rt->SizeDelta(portrait).y;
+            ++n;
+        }
+    }
+    const float padding = (group->paddingTop + group->paddingBottom) * scale;
+    if (n == 0)
+        return padding;
+    if (group->kind == LayoutKind::Grid) {
+        const float inner = rect.w - (group->paddingLeft + group->paddingRight) * scale;
+        const float cw = group->cellSize.x * scale, gap = group->spacing * scale;
+        const int cols = std::max(1, static_cast<int>(std::floor((inner + gap) / (cw + gap))));
+        const int rows = (n + cols - 1) / cols;
+        return padding + static_cast<float>(rows) * group->cellSize.y * scale +
+               static_cast<float>(rows - 1) * gap;
+    }
+    return padding + along * scale + static_cast<float>(n - 1) * group->spacing * scale;
+}
+}  // namespace
+
 void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float scale) {
     if (parent.GetComponent<LayoutGroup>() != nullptr) {
         LayoutGroupChildren(parent, parentRect, scale);
         return;
     }
+    auto* scroll = parent.GetComponent<ScrollRect>();
+    const GameObject* content = scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
     for (const auto& child : parent.Children()) {
         Rect childRect = parentRect;
         if (auto* rt = child->GetComponent<RectTransform>()) {
             rt->drivenByLayout = false;
-            rt->rect = rt->Compute(parentRect, scale);
+            rt->rect = rt->Compute(parentRect, scale, portrait_);
+            if (child.get() == content) {
+                rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
+                                                NeededHeight(*child, rt->rect, scale, portrait_));
+            }
             childRect = rt->rect;
         }
         LayoutChildren(*child, childRect, scale);
@@ -92,17 +133,20 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
     } else {
         const bool row = group.kind == LayoutKind::Row;
         float total = 0;
-        for (RectTransform* rt : items)
-            total += (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
+        for (RectTransform* rt : items) {
+            const Vec2 size = rt->SizeDelta(portrait_);
+            total += (row ? size.x : size.y) * scale;
+        }
         if (!items.empty())
             total += gap * static_cast<float>(items.size() - 1);
         float cursor = row ? inner.x : inner.y;
         if (group.centerAlong)
             cursor += ((row ? inner.w : inner.h) - total) * 0.5f;
         for (RectTransform* rt : items) {
-            float along = (row ? rt->sizeDelta.x : rt->sizeDelta.y) * scale;
-            float across = group.expandAcross ? (row ? inner.h : inner.w)
-                                              : (row ? rt->sizeDelta.y : rt->sizeDelta.x) * scale;
+            const Vec2 size = rt->SizeDelta(portrait_);
+            float along = (row ? size.x : size.y) * scale;
+            float across =
+                group.expandAcross ? (row ? inner.h : inner.w) : (row ? size.y : size.x) * scale;
             float offset = group.expandAcross ? 0 : ((row ? inner.h : inner.w) - across) * 0.5f;
             rt->rect = row ? Rect{cursor, inner.y + offset, along, across}
                            : Rect{inner.x + offset, cursor, across, along};
@@ -126,31 +170,42 @@ bool TakesPointer(const GameObject& o) {
     return false;
 }
 
-void CollectTargets(GameObject& o, std::vector<GameObject*>& out) {
+template <class Target>
+void CollectTargets(GameObject& o, Rect clip, std::vector<Target>& out) {
     if (!o.ActiveSelf() || o.IsDestroyed())
         return;
-    if (o.layer == Layer::UI && o.GetComponent<RectTransform>() != nullptr && TakesPointer(o)) {
-        out.push_back(&o);
+    const auto* rt = o.GetComponent<RectTransform>();
+    if (o.layer == Layer::UI && rt != nullptr && TakesPointer(o))
+        out.push_back({&o, clip});
+    // What a scroll view holds is only seen, and pressed, inside it.
+    if (const auto* view = o.GetComponent<ScrollRect>(); rt != nullptr && view && view->enabled) {
+        clip = clip.Intersect(rt->rect);
+        if (clip.w <= 0 || clip.h <= 0)
+            return;
     }
     for (const auto& child : o.Children())
-        CollectTargets(*child, out);
+        CollectTargets(*child, clip, out);
 }
+
+constexpr Rect kNoClip{-1e9f, -1e9f, 2e9f, 2e9f};
 }  // namespace
 
-void UISystem::CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const {
+void UISystem::CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const {
     (void)scene;
     out.clear();
     for (const CanvasEntry& entry : canvases_) {
         for (const auto& child : entry.object->Children())
-            CollectTargets(*child, out);
+            CollectTargets(*child, kNoClip, out);
     }
 }
 
 GameObject* UISystem::HitTest(const Scene& scene, Vec2 screenPoint) const {
     CollectHitTargets(scene, scratch_);
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
-        if ((*it)->GetComponent<RectTransform>()->rect.Contains(screenPoint))
-            return *it;
+        if (it->clip.Contains(screenPoint) &&
+            it->object->GetComponent<RectTransform>()->rect.Contains(screenPoint)) {
+            return it->object;
+        }
     }
     return nullptr;
 }
@@ -201,6 +256,8 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
         if (r.w > 0)
             bar->SetValue((pos.x - r.x) / r.w);
     }
+    if (scrolls_.Process(*this, scene, input))
+        CancelPress();
     if (input.PointerUp()) {
         dragging_ = {};
         Button* pressed = pressed_.Get();
@@ -213,6 +270,13 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
             }
         }
     }
+}
+
+// A press that became a drag of a list lets go of its button: the release will not click it.
+void UISystem::CancelPress() {
+    if (Button* pressed = pressed_.Get())
+        pressed->pressed = false;
+    pressed_ = {};
 }
 
 }  // namespace Engine

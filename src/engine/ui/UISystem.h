@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/ObjectRef.h"
+#include "engine/ui/ScrollInput.h"
 
 namespace Engine {
 
@@ -30,7 +31,8 @@ class UISystem {
     bool ReleaseTaken() const { return releaseTaken_; }
 
     // Topmost element under the point that takes pointer presses (an Image, Label or bar with
-    // raycastTarget on an active "UI" object), or null.
+    // raycastTarget on an active "UI" object, where no scroll view around it clips it away), or
+    // null.
     GameObject* HitTest(const Scene& scene, Vec2 screenPoint) const;
     bool IsOverUI(const Scene& scene, Vec2 screenPoint) const {
         return HitTest(scene, screenPoint) != nullptr;
@@ -49,10 +51,17 @@ class UISystem {
     void Reset();
 
   private:
+    // An element that takes presses, and the part of the screen its scroll views let it show in.
+    struct HitTarget {
+        GameObject* object;
+        Rect clip;
+    };
+
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
-    void CollectHitTargets(const Scene& scene, std::vector<GameObject*>& out) const;
+    void CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const;
     void RecordTaken(const Scene& scene, const Input& input);
+    void CancelPress();
 
     std::vector<CanvasEntry> canvases_;
     Ref<Button> pressed_;
@@ -60,7 +69,9 @@ class UISystem {
     Ref<Button> hovered_;
     bool pressTaken_ = false;
     bool releaseTaken_ = false;
-    mutable std::vector<GameObject*> scratch_;
+    ScrollInput scrolls_;
+    bool portrait_ = false;  // the screen of the last layout is taller than wide
+    mutable std::vector<HitTarget> scratch_;
 };
 
 }  // namespace Engine

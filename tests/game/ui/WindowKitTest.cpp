@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "UI/ActionDetailsWithPB.h"
 #include "UI/ActionIcon.h"
@@ -9,7 +11,9 @@
 #include "UI/ActionsListUI.h"
 #include "UI/CancelableActionDetails.h"
 #include "UI/ConfirmStyleWindow.h"
+#include "UI/ContainerFill.h"
 #include "UI/FundamentalLevelsUI.h"
+#include "UI/InteractionPanel.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "UI/OkStyleWindow.h"
 #include "UI/SceneCanvas.h"
@@ -120,6 +124,26 @@ TEST_F(WindowKitTest, ClosingTheSecondOfTwoWindowsLeavesTheFirstAndItsBlocker) {
     EXPECT_EQ(driver.Windows().size(), 1u);
     driver.Click(*first.GetComponent<Korvani::UI::OkStyleWindow>()->button);
     EXPECT_EQ(firstPresses, 1);
+}
+
+// A window opened over another one stands lower: the title of the one below stays in sight.
+TEST_F(WindowKitTest, AWindowOverAnotherLeavesItsTitleInSight) {
+    for (const Engine::Screen screen : {Engine::Screen{1920, 1080}, Engine::Screen{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        rt.screen = screen;
+        driver.Frames();
+        GameObject& hub = windows->CreateMultiButtonsWindWT(*canvas, "Additional Menus");
+        driver.Frames();
+        GameObject& message = Ok("You don't have enough money", [] {});
+        driver.Frames();
+        const auto& title = hub.GetComponent<Korvani::UI::MultiButtonsWindWT>()->text;
+        const Engine::Rect titleRect =
+            title->gameObject().GetComponent<Engine::RectTransform>()->rect;
+        EXPECT_GE(message.GetComponent<Engine::RectTransform>()->rect.y, titleRect.Bottom());
+        WindowOf(message).Close();
+        WindowOf(hub).Close();
+        driver.Frames();
+    }
 }
 
 // Action buttons: the callback on every press; the window goes only with the close flag.
@@ -265,19 +289,106 @@ TEST_F(WindowKitTest, AnEmptyListKeepsItsTitleAndCloseButton) {
     EXPECT_EQ(list.VisibleButtons()[0], list.CloseButton());
 }
 
-// A long list still fits on screen, every entry pressable.
-TEST_F(WindowKitTest, FiftyEntriesAllFitOnTheScreen) {
-    auto& list = *windows->CreateMultiButtonsWindWT(*canvas, "Only friends can be guests")
-                      .GetComponent<Korvani::UI::MultiButtonsWindWT>();
-    GameObject& container = *list.container;
-    for (int i = 1; i < 50; ++i)
-        Engine::Instantiate(container.Child(0), &container);
-    driver.Frames(2);
-    const Engine::Rect screen{0, 0, 1920, 1080};
-    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-        Engine::Rect r = container.Child(i).GetComponent<Engine::RectTransform>()->rect;
-        EXPECT_TRUE(screen.Contains({r.x, r.y}) && screen.Contains({r.x + r.w, r.y + r.h})) << i;
-        EXPECT_GE(r.h, 60.0f) << i;
+// A long list keeps entries a finger can press: the window stays on the screen and what does not
+// fit in it scrolls; the wheel brings the last entry into view, and a press there clicks it.
+TEST_F(WindowKitTest, FiftyEntriesScrollInAWindowThatStaysOnTheScreen) {
+    for (const Engine::Screen screen : {Engine::Screen{1920, 1080}, Engine::Screen{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        rt.screen = screen;
+        GameObject& root = windows->CreateMultiButtonsWindWT(*canvas, "Only friends can be guests");
+        auto& list = *root.GetComponent<Korvani::UI::MultiButtonsWindWT>();
+        int pressed = -1;
+        Korvani::UI::ContainerFill::Fill(*list.container, 50, [&](GameObject& entry, int i) {
+            entry.GetComponent<Engine::Button>()->AddClickHandler([&pressed, i] { pressed = i; });
+        });
+        driver.Frames(2);
+        const Engine::Rect window = root.GetComponent<Engine::RectTransform>()->rect;
+        const Engine::Rect shown{0, 0, static_cast<float>(screen.width),
+                                 static_cast<float>(screen.height)};
+        EXPECT_TRUE(shown.Contains({window.x, window.y}) &&
+                    shown.Contains({window.Right(), window.Bottom()}));
+        const Engine::GameObject& last = list.container->Child(49);
+        const Engine::Rect view =
+            list.container->Parent()->GetComponent<Engine::RectTransform>()->rect;
+        EXPECT_GE(last.GetComponent<Engine::RectTransform>()->rect.h, 44.0f);
+        EXPECT_FALSE(view.Contains(driver.CentreOf(last))) << "the last entry starts hidden";
+
+        for (int i = 0; i < 60 && !view.Contains(driver.CentreOf(last)); ++i) {
+            rt.input.MovePointer(window.Center());
+            rt.input.AddScroll(-1);
+            driver.Frames();
+        }
+        driver.Tap(driver.CentreOf(last));
+        EXPECT_EQ(pressed, 49);
+        list.Close();
+        driver.Frames();
+    }
+}
+
+// Every reference a kind's template sets points, in a clone, at the clone's own widgets.
+template <class W>
+void ExpectOwnWidgets(const W& clone) {
+    const GameObject& root = clone.gameObject();
+    auto inside = [&root](const GameObject* o) {
+        for (; o != nullptr; o = o->Parent()) {
+            if (o == &root)
+                return true;
+        }
+        return false;
+    };
+    auto check = [&](const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Engine::ObjectRef>) {
+            EXPECT_TRUE(inside(field.Get()));
+        } else if constexpr (requires { field.Get()->gameObject(); }) {
+            EXPECT_TRUE(field.Get() != nullptr && inside(&field.Get()->gameObject()));
+        }
+    };
+    std::apply([&](auto... f) { (check(clone.*f), ...); }, W::TemplateFields());
+    if (clone.CloseButton() != nullptr) {
+        EXPECT_TRUE(inside(&clone.CloseButton()->gameObject()));
+    }
+}
+
+// A clone of a live window keeps its template's widgets, never what its create call set: no
+// callbacks, default close flags, no blocker.
+TEST_F(WindowKitTest, ACloneTakesTheWidgetsAndNothingSetAtRunTime) {
+    using namespace Korvani::UI;
+    auto cloneOf = [&](GameObject& root) -> GameObject& {
+        return Engine::Instantiate(root, canvas);
+    };
+    {
+        SCOPED_TRACE("ok");
+        GameObject& copy = cloneOf(Ok(
+            "text", [] {}, false));
+        const auto& w = *copy.GetComponent<OkStyleWindow>();
+        ExpectOwnWidgets(w);
+        EXPECT_FALSE(w.actionButton);
+        EXPECT_TRUE(w.closeOnAction);
+        EXPECT_EQ(w.ScreenUI(), nullptr);
+        EXPECT_EQ(w.button->HandlerCount(), 0u);
+    }
+    {
+        SCOPED_TRACE("confirm");
+        GameObject& copy = cloneOf(windows->CreateConfirmStyleWindow(
+            *canvas, "q", "A", "B", [] {}, [] {}, false, false));
+        const auto& w = *copy.GetComponent<ConfirmStyleWindow>();
+        ExpectOwnWidgets(w);
+        EXPECT_FALSE(w.actionButton1 || w.actionButton2);
+        EXPECT_TRUE(w.closeOnAction1 && w.closeOnAction2);
+        EXPECT_EQ(w.ScreenUI(), nullptr);
+    }
+    {
+        SCOPED_TRACE("interaction panel");
+        GameObject& copy = cloneOf(windows->CreateInteractionPanel(*canvas));
+        const auto& w = *copy.GetComponent<InteractionPanel>();
+        ExpectOwnWidgets(w);
+        EXPECT_EQ(w.positiveStars.size(), 6u);  // plain template data is copied
+        EXPECT_EQ(w.negativeStars.size(), 5u);
+    }
+    {
+        SCOPED_TRACE("needs panel");
+        ExpectOwnWidgets(*cloneOf(windows->CreateFundamentalLevelsUI(*canvas))
+                              .GetComponent<FundamentalLevelsUI>());
     }
 }
 

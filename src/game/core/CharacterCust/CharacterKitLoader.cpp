@@ -33,7 +33,7 @@ bool IsBone(const CharacterKit& kit, const std::string& name) {
 // A colour by role, or "#RRGGBB" checked now.
 std::string ColorRef(const General::ContentReader& file, const json& part, const char* field,
                      const std::string& entry, bool itemPart) {
-    const std::string ref = file.Text(part, field, entry);
+    std::string ref = file.Text(part, field, entry);
     if (!ref.empty() && ref[0] == '#') {
         file.Color(part[field], General::ContentReader::Join(entry, field));
         return ref;

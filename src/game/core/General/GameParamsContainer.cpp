@@ -69,7 +69,7 @@ CarPool LoadCars(const std::string& dir) {
 }
 
 std::string LayoutText(const ContentReader& file, const std::string& key) {
-    const std::string text = file.String(file.Root(), key, "");
+    std::string text = file.String(file.Root(), key, "");
     // Field 0 is the house configuration, one digit 1 to 4; the rest of the
     // layout is read by the house representation.
     if (text.size() < 2 || text[0] < '1' || text[0] > '4' || text[1] != ';') {

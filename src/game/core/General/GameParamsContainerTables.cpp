@@ -139,7 +139,7 @@ std::shared_ptr<const RomanceObjective> MakeObjective(
     std::function<std::string(const Params&)> text,
     std::function<std::string(const Params&)> progression,
     std::function<Params(Engine::Random&)> draw, std::vector<std::pair<int, int>> ranges,
-    std::function<void(const Params&)> extraCheck = {}) {
+    const std::function<void(const Params&)>& extraCheck = {}) {
     auto objective = std::make_shared<RomanceObjective>();
     objective->getText = std::move(text);
     objective->getProgressionText = std::move(progression);

@@ -7,8 +7,10 @@
 
 #include "General/FoodArticle.h"
 #include "General/KVDate.h"
+#include "General/Line.h"
 #include "General/NPC.h"
 #include "General/RomanceParametrizedObjective.h"
+#include "engine/Math.h"
 
 namespace Engine {
 class GameObject;
@@ -66,6 +68,19 @@ class GeneralUtils {
     static bool TouchOnUI();  // first finger over one; false without a finger
     static Engine::GameObject&
     CreateCharacter();  // the player's figure from GameData::characterCust
+
+    // --- Plane geometry (the ground plane: world x, z) ---------------------------
+    // v turned counter-clockwise by `degrees`; -90 turns a direction of travel to its right.
+    static Engine::Vec2 RotateVector2(Engine::Vec2 v, float degrees);
+    // The line through a and b; the vertical line (a.x, +infinity) when a.x equals b.x.
+    static Line GetLineFrom(Engine::Vec2 a, Engine::Vec2 b);
+    // The foot of the perpendicular from point to line.
+    static Engine::Vec2 OrthoProjOnLine(Engine::Vec2 point, Line line);
+    // Whether point lies on the segment, seen from segmentP1 within an angle of 0.04 degrees of
+    // segmentP2 and strictly closer to segmentP1 than segmentP2 is: segmentP1 itself is on it,
+    // segmentP2 is not.
+    static bool PointIsOnSegment(Engine::Vec2 point, Engine::Vec2 segmentP1,
+                                 Engine::Vec2 segmentP2);
 };
 
 }  // namespace Korvani::General

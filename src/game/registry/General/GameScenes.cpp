@@ -77,7 +77,7 @@ void BuildHouseBuilding(Engine::Scene& scene) {
 // Why a place could not open, in plain words (empty when there are none), for the player; data
 // faults (a damaged save, content, the store) are expected, anything else is also reported as a
 // programming error. The details go to stderr.
-std::string Describe(const std::string& context, std::exception_ptr error, bool& expected) {
+std::string Describe(const std::string& context, const std::exception_ptr& error, bool& expected) {
     expected = true;
     try {
         std::rethrow_exception(error);
@@ -97,7 +97,7 @@ std::string Describe(const std::string& context, std::exception_ptr error, bool&
 }
 
 // A scene whose builder failed (the engine leaves it empty): the main menu opens with a message.
-void OnLoadError(const std::string& name, std::exception_ptr error) {
+void OnLoadError(const std::string& name, const std::exception_ptr& error) {
     Engine::Runtime& rt = Engine::Runtime::Instance();
     bool expected = false;
     const std::string reason = Describe("starting scene " + name, error, expected);
@@ -113,7 +113,8 @@ void OnLoadError(const std::string& name, std::exception_ptr error) {
 
 // A scene that fails while it runs leaves the player on a broken screen: the main menu opens with
 // a message instead (the game in memory is given up; the store keeps the last night's save).
-void OnRunError(const std::string& name, const std::string& where, std::exception_ptr error) {
+void OnRunError(const std::string& name, const std::string& where,
+                const std::exception_ptr& error) {
     if (name == "MainMenu")
         return;  // nowhere safer to go; the error is reported
     bool expected = false;
@@ -128,7 +129,7 @@ void OnRunError(const std::string& name, const std::string& where, std::exceptio
 }  // namespace
 
 void RegisterGameScenes(Engine::SceneManager& scenes,
-                        std::shared_ptr<const General::GameContent> content) {
+                        const std::shared_ptr<const General::GameContent>& content) {
     if (!content) {
         throw std::invalid_argument("RegisterGameScenes: no content");
     }

@@ -15,6 +15,6 @@ namespace Korvani {
 // "MainMenu".
 // Every scene reads its content from `content` (a test may hand in a fixture).
 void RegisterGameScenes(Engine::SceneManager& scenes,
-                        std::shared_ptr<const General::GameContent> content);
+                        const std::shared_ptr<const General::GameContent>& content);
 
 }  // namespace Korvani

@@ -13,12 +13,11 @@
 #include "General/ProblemReport.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
+#include "UI/ContainerFill.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Korvani::CharacterCust {
 
@@ -191,60 +190,22 @@ void CharacterCustMgr::BuildCategoryButtons() {
     Engine::GameObject* container = categoriesContainer.Get();
     if (container == nullptr)
         return;
-    std::vector<Engine::GameObject*> buttons;
-    for (const auto& child : container->Children()) {
-        if (!child->IsDestroyed())
-            buttons.push_back(child.get());
-    }
-    if (buttons.empty())
-        return;  // no button template to clone
     const auto self = Engine::RefTo(this);
-    for (std::size_t i = 0; i < categories_.size(); ++i) {
-        if (i >= buttons.size())
-            buttons.push_back(&Engine::Instantiate(*buttons.front(), container));
-        Engine::GameObject& node = *buttons[i];
-        node.SetActive(true);
-        auto* button = node.GetComponent<Engine::Button>();
-        if (Engine::Label* label = button->GetLabel())
-            label->text = categories_[i].label;
-        button->RemoveAllClickHandlers();
-        const int index = static_cast<int>(i);
-        button->AddClickHandler([self, index] {
-            if (CharacterCustMgr* mgr = self.Get())
-                mgr->SelectCategory(index);
-        });
-    }
-    // The first child stays as the template even when a model has no category.
-    for (std::size_t i = categories_.size(); i < buttons.size(); ++i) {
-        if (i == 0) {
-            buttons[i]->SetActive(false);
-        } else {
-            Engine::Destroy(buttons[i]);
-        }
-    }
-    FitCategoryGrid(*container);
-}
-
-// Up to twenty categories share the grid's height: rows get lower as they get more.
-void CharacterCustMgr::FitCategoryGrid(Engine::GameObject& container) const {
-    auto* grid = container.GetComponent<Engine::LayoutGroup>();
-    auto* rect = container.GetComponent<Engine::RectTransform>();
-    if (grid == nullptr || rect == nullptr || grid->kind != Engine::LayoutKind::Grid)
-        return;
-    constexpr float kTallest = 84;
-    const int columns = std::max(1, static_cast<int>((rect->sizeDelta.x + grid->spacing) /
-                                                     (grid->cellSize.x + grid->spacing)));
-    const int rows = (static_cast<int>(categories_.size()) + columns - 1) / columns;
-    float height = kTallest;
-    if (rows > 0)
-        height =
-            std::min(kTallest, (rect->sizeDelta.y - grid->spacing * static_cast<float>(rows - 1)) /
-                                   static_cast<float>(rows));
-    grid->cellSize.y = height;
-    if (dragHint) {
-        const float used = static_cast<float>(rows) * (height + grid->spacing);
-        dragHint->gameObject().SetActive(used + 60 <= rect->sizeDelta.y);
-    }
+    // The first child stays, hidden, as the template even when a model has no category.
+    const UI::ContainerFill::Options options{UI::ContainerFill::ReusedHandlers::Clear,
+                                             UI::ContainerFill::WhenEmpty::HideFirst};
+    UI::ContainerFill::Fill(
+        *container, static_cast<int>(categories_.size()),
+        [&](Engine::GameObject& node, int index) {
+            auto* button = node.GetComponent<Engine::Button>();
+            if (Engine::Label* label = button->GetLabel())
+                label->text = categories_[static_cast<std::size_t>(index)].label;
+            button->AddClickHandler([self, index] {
+                if (CharacterCustMgr* mgr = self.Get())
+                    mgr->SelectCategory(index);
+            });
+        },
+        options);
 }
 
 void CharacterCustMgr::SelectCategory(int index) {

@@ -33,7 +33,8 @@ class CharacterCustMgr : public Engine::ComponentOf<CharacterCustMgr> {
     Engine::Ref<Engine::Button> backCreateCharacter;
     Engine::ObjectRef createCharacterRef, createCharacterRefHair, createCharacterRefFace,
         createCharacterRefWatch;
-    Engine::ObjectRef categoriesContainer;  // its first child is the category button template
+    // Its first child is the category button template; it scrolls when the buttons outgrow it.
+    Engine::ObjectRef categoriesContainer;
     Engine::Ref<Engine::Button> leftCustItem, rightCustItem;
     Engine::Ref<Engine::Label> custItemNumber;
     std::string categoryUnselSprite, categorySelSprite;  // picture ids
@@ -46,7 +47,7 @@ class CharacterCustMgr : public Engine::ComponentOf<CharacterCustMgr> {
     // categories it dresses, the selected category and its number of items; the camera.
     Engine::Ref<Engine::Label> templateName, templateCount, templateCategories;
     Engine::Ref<Engine::Label> custCategoryTitle, custItemCount;
-    Engine::Ref<Engine::Label> dragHint;  // shown while the category buttons leave room for it
+    Engine::Ref<Engine::Label> dragHint;
     Engine::Ref<CustCameraRig> cameraRig;
 
     // Run time
@@ -69,7 +70,6 @@ class CharacterCustMgr : public Engine::ComponentOf<CharacterCustMgr> {
     void StartDressing();
     void PressBackCreateCharacter();
     void BuildCategoryButtons();
-    void FitCategoryGrid(Engine::GameObject& container) const;
     void SelectCategory(int index);
     void StepCustItem(int direction);
     void PressConfirmCharacter();

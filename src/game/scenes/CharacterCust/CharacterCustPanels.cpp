@@ -1,6 +1,7 @@
 #include "CharacterCust/CharacterCustPanels.h"
 
 #include "CharacterCust/CharacterCustMgr.h"
+#include "CharacterCust/CustCameraRig.h"
 #include "UI/UIPictures.h"
 #include "UI/UIStyle.h"
 #include "UI/UIWidgets.h"
@@ -18,7 +19,18 @@ using Engine::GameObject;
 using UI::ButtonKind;
 using W = UI::UIWidgets;
 
+// A card at the right of a landscape screen; upright, a sheet across the bottom as tall as its
+// content needs, the model above it (the camera rig frames the model in what the card leaves
+// free). What stands under the card's headings is anchored to its bottom edge, so it follows.
 constexpr Engine::Vec2 kCardSize{660, 1000};
+constexpr float kPortraitCardWidth = 1024;
+constexpr float kChooserPortraitHeight = 800;
+constexpr float kDressingPortraitHeight = 900;
+
+// Fixed size, `fromBottom` above the card's bottom edge, centred across.
+void PlaceFromBottom(GameObject& object, float fromBottom, Engine::Vec2 size, float x = 0) {
+    W::RectOf(object).Place({0.5f, 1}, {x, -fromBottom}, size, {0.5f, 1});
+}
 
 // A round arrow button: the drawn arrow shows, the label keeps the button's name ("<", ">").
 Engine::Button& ArrowButton(GameObject& parent, const char* name, const char* text, Engine::Vec2 at,
@@ -58,6 +70,8 @@ void CharacterCustPanels::Build(GameObject& canvas, CharacterCustMgr& mgr) {
     mgr.categorySelSprite = kCategorySelected;
     BuildChooser(canvas, mgr);
     BuildDressing(canvas, mgr);
+    if (CustCameraRig* rig = mgr.cameraRig.Get())
+        rig->panels = {mgr.selectTemplatePanel, mgr.createCharacterPanel};
 }
 
 void CharacterCustPanels::RegisterPictures() {
@@ -65,18 +79,21 @@ void CharacterCustPanels::RegisterPictures() {
     unselected.background = Style::kSoftFill;
     Engine::PictureLibrary::Shared().Register(kCategoryUnselected, unselected);
     Engine::Picture selected;
-    selected.background = Style::kPrimary;
+    selected.background = Style::kPrimaryDeep;  // its label is white
     Engine::PictureLibrary::Shared().Register(kCategorySelected, selected);
 }
 
-GameObject& CharacterCustPanels::PanelCard(GameObject& canvas, const char* name) {
+GameObject& CharacterCustPanels::PanelCard(GameObject& canvas, const char* name,
+                                           float portraitHeight) {
     GameObject& box = W::Node(canvas, name);
     W::RectOf(box).Place({1, 0.5f}, {-40, 0}, kCardSize, {1, 0.5f});
+    W::PlacePortrait(box, {0.5f, 1}, {0, -Style::kScreenMargin},
+                     {kPortraitCardWidth, portraitHeight}, {0.5f, 1});
     return W::Card(box);
 }
 
 void CharacterCustPanels::BuildChooser(GameObject& canvas, CharacterCustMgr& mgr) {
-    GameObject& card = PanelCard(canvas, "SelectTemplatePanel");
+    GameObject& card = PanelCard(canvas, "SelectTemplatePanel", kChooserPortraitHeight);
     mgr.selectTemplatePanel = card.Parent()->GetRef();
     auto& title = W::Text(card, "Title", "Choose your look", 48, Style::kTitleText, true,
                           Engine::TextAlign::Left);
@@ -102,8 +119,10 @@ void CharacterCustPanels::BuildChooser(GameObject& canvas, CharacterCustMgr& mgr
     mgr.rightTemplate = Engine::RefTo(
         &ArrowButton(card, "RightTemplate", ">", {245, 240}, 130, UI::UIPictures::kArrowRight));
 
+    // The categories it dresses, from under the arrows down to the buttons.
     auto& categories = W::Text(card, "TemplateCategories", "", 34, Style::kBodyText);
-    W::RectOf(categories.gameObject()).Place({0.5f, 0}, {0, 440}, {560, 260}, {0.5f, 0});
+    W::RectOf(categories.gameObject())
+        .Set({{0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0, 440}, {560, -(440 + 190)}});
     categories.valign = Engine::TextVAlign::Top;
     mgr.templateCategories = Engine::RefTo(&categories);
 
@@ -115,29 +134,34 @@ void CharacterCustPanels::BuildChooser(GameObject& canvas, CharacterCustMgr& mgr
 }
 
 void CharacterCustPanels::BuildDressing(GameObject& canvas, CharacterCustMgr& mgr) {
-    GameObject& card = PanelCard(canvas, "CreateCharacterPanel");
+    GameObject& card = PanelCard(canvas, "CreateCharacterPanel", kDressingPortraitHeight);
     mgr.createCharacterPanel = card.Parent()->GetRef();
     card.Parent()->SetActive(false);
-    auto& heading = W::Text(card, "Heading", "Create your character", 48, Style::kTitleText, true,
+    // Two lines beside the money pill: the clothing store's heading is the longer one.
+    auto& heading = W::Text(card, "Heading", "Create your character", 40, Style::kTitleText, true,
                             Engine::TextAlign::Left);
-    W::RectOf(heading.gameObject()).Place({0, 0}, {48, 40}, {360, 80}, {0, 0});
-    heading.wrap = false;
+    W::RectOf(heading.gameObject()).Place({0, 0}, {48, 28}, {372, 104}, {0, 0});
+    W::PlacePortrait(heading.gameObject(), {0, 0}, {48, 40}, {700, 80}, {0, 0});
     mgr.createCharacterText = Engine::RefTo(&heading);
     mgr.moneyCreateCharacterPanel = Engine::RefTo(&MoneyLabel(card));
 
-    // Category buttons, three to a row; the first child is the template of the others.
-    GameObject& grid = W::Node(card, "Categories");
-    W::RectOf(grid).Place({0.5f, 0}, {0, 140}, {588, 460}, {0.5f, 0});
-    auto& layout = W::Layout(grid, Engine::LayoutKind::Grid, 14);
-    layout.cellSize = {186, 84};
-    mgr.categoriesContainer = grid.GetRef();
-    GameObject& first = W::Node(grid, "CategoryButton");
+    // Category buttons, three to a row (four upright), in a list that scrolls when a model has
+    // more categories than it shows (a little wider than the buttons: room for the scroll
+    // indicator); the first child is the template of the others.
+    W::ScrollList grid = W::MakeScrollList(card, "Categories", Engine::LayoutKind::Grid, 14);
+    W::RectOf(*grid.viewport).Place({0.5f, 0}, {0, 140}, {612, 380}, {0.5f, 0});
+    W::RectOf(*grid.viewport).portrait =
+        Engine::RectPlacement{{0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-96, 280}};
+    grid.layout->cellSize = {186, 84};
+    grid.layout->centerAlong = true;
+    mgr.categoriesContainer = grid.container->GetRef();
+    GameObject& first = W::Node(*grid.container, "CategoryButton");
     Engine::Button& categoryButton = W::MakeButtonOn(first, "Category", ButtonKind::Secondary);
     auto* image = first.GetComponent<Engine::Image>();
     image->picture = kCategoryUnselected;
     image->preserveAspect = false;
     image->cornerRadius = 26;
-    image->outlineColor = Style::kPanelOutline;
+    image->outlineColor = Style::kControlEdge;
     image->outlineWidth = 3;
     categoryButton.GetLabel()->fontSize = Style::kSmallSize;
     categoryButton.GetLabel()->color = Color::Black();
@@ -145,15 +169,15 @@ void CharacterCustPanels::BuildDressing(GameObject& canvas, CharacterCustMgr& mg
 
     auto& hint =
         W::Text(card, "DragHint", "Drag your character to turn it round", 30, Style::kMutedText);
-    W::RectOf(hint.gameObject()).Place({0.5f, 0}, {0, 548}, {560, 50}, {0.5f, 0});
+    PlaceFromBottom(hint.gameObject(), 414, {560, 50});
     mgr.dragHint = Engine::RefTo(&hint);
 
     // The selected category, its worn item and the arrows that change it.
     auto& categoryTitle = W::Text(card, "CategoryTitle", "", 42, Style::kPrimaryDark, true);
-    W::RectOf(categoryTitle.gameObject()).Place({0.5f, 0}, {0, 612}, {560, 60}, {0.5f, 0});
+    PlaceFromBottom(categoryTitle.gameObject(), 328, {560, 60});
     mgr.custCategoryTitle = Engine::RefTo(&categoryTitle);
     GameObject& numberPill = W::Node(card, "ItemPill");
-    W::RectOf(numberPill).Place({0.5f, 0}, {0, 680}, {230, 140}, {0.5f, 0});
+    PlaceFromBottom(numberPill, 180, {230, 140});
     W::AddPanelImage(numberPill, Style::kSoftFill, 40, true).raycastTarget = false;
     auto& number = W::Text(numberPill, "CustItemNumber", "1", 64, Style::kTitleText, true);
     W::RectOf(number.gameObject()).Place({0.5f, 0}, {0, 10}, {200, 80}, {0.5f, 0});
@@ -165,6 +189,9 @@ void CharacterCustPanels::BuildDressing(GameObject& canvas, CharacterCustMgr& mg
         &ArrowButton(card, "LeftCustItem", "<", {-205, 690}, 120, UI::UIPictures::kArrowLeft));
     mgr.rightCustItem = Engine::RefTo(
         &ArrowButton(card, "RightCustItem", ">", {205, 690}, 120, UI::UIPictures::kArrowRight));
+    for (const auto& [arrow, x] :
+         {std::pair{mgr.leftCustItem, -205.0f}, {mgr.rightCustItem, 205.0f}})
+        PlaceFromBottom(arrow->gameObject(), 190, {120, 120}, x);
 
     Engine::Button& back =
         W::MakeButton(card, "BackCreateCharacter", "Back", ButtonKind::Secondary);

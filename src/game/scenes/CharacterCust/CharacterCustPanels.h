@@ -5,7 +5,8 @@ namespace Korvani::CharacterCust {
 
 class CharacterCustMgr;
 
-// The two panels of character creation, on the right of the screen: the template chooser
+// The two panels of character creation, on the right of a landscape screen and across the bottom
+// of an upright one: the template chooser
 // ("<", ">", "Choose", "Back") and the dressing panel (the category buttons, "<" and ">" with
 // the worn item's number, "Confirm" and "Back"). Hands every widget to the controller.
 class CharacterCustPanels {
@@ -17,7 +18,8 @@ class CharacterCustPanels {
 
   private:
     static void RegisterPictures();
-    static Engine::GameObject& PanelCard(Engine::GameObject& canvas, const char* name);
+    static Engine::GameObject& PanelCard(Engine::GameObject& canvas, const char* name,
+                                         float portraitHeight);
     static void BuildChooser(Engine::GameObject& canvas, CharacterCustMgr& mgr);
     static void BuildDressing(Engine::GameObject& canvas, CharacterCustMgr& mgr);
 };

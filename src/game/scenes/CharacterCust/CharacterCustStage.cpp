@@ -20,19 +20,20 @@ using Engine::Vec3;
 namespace {
 
 // The model stands at the origin and turns to the camera, which looks along +z from the front
-// left, as the light comes. The panels cover the right part of the screen, so every pose centres
-// the view a little to +x.
+// left, as the light comes. Each viewpoint names the part of the model to show (centre, half
+// height and half width); the camera rig frames it beside or above the panels.
 struct Viewpoint {
     const char* name;
     float yaw;    // the model's heading at this viewpoint
-    Vec3 lookAt;  // the camera's centre of view
-    float size;   // the camera's half height
+    Vec3 lookAt;  // the middle of what to show
+    float size;   // half its height
+    float halfWidth;
 };
-constexpr Viewpoint kTemplateRef{"TemplateRef", 180, {0.84f, 0.86f, 0}, 1.33f};
-constexpr Viewpoint kBodyRef{"CreateCharacterRef", 192, {0.84f, 0.86f, 0}, 1.33f};
-constexpr Viewpoint kHairRef{"CreateCharacterRefHair", 212, {0.38f, 1.58f, 0}, 0.6f};
-constexpr Viewpoint kFaceRef{"CreateCharacterRefFace", 190, {0.32f, 1.64f, 0}, 0.5f};
-constexpr Viewpoint kWatchRef{"CreateCharacterRefWatch", 198, {0.38f, 0.98f, 0}, 0.6f};
+constexpr Viewpoint kTemplateRef{"TemplateRef", 180, {0, 0.86f, 0}, 1.33f, 0.9f};
+constexpr Viewpoint kBodyRef{"CreateCharacterRef", 192, {0, 0.86f, 0}, 1.33f, 0.9f};
+constexpr Viewpoint kHairRef{"CreateCharacterRefHair", 212, {0, 1.58f, 0}, 0.6f, 0.5f};
+constexpr Viewpoint kFaceRef{"CreateCharacterRefFace", 190, {0, 1.64f, 0}, 0.5f, 0.42f};
+constexpr Viewpoint kWatchRef{"CreateCharacterRefWatch", 198, {0, 0.98f, 0}, 0.6f, 0.5f};
 
 constexpr float kFloorTop = -0.18f;
 
@@ -141,6 +142,7 @@ void CharacterCustStage::Camera(Engine::Scene& scene, CharacterCustMgr& mgr) {
     CustCameraPose start;
     start.lookAt = kTemplateRef.lookAt;
     start.orthographicSize = kTemplateRef.size;
+    start.halfWidth = kTemplateRef.halfWidth;
     rig.SnapTo(start);
     mgr.cameraRig = Engine::RefTo(&rig);
 }
@@ -153,6 +155,7 @@ void CharacterCustStage::References(Engine::Scene& scene, CharacterCustMgr& mgr)
         auto& pose = object.AddComponent<CustCameraPose>();
         pose.lookAt = v.lookAt;
         pose.orthographicSize = v.size;
+        pose.halfWidth = v.halfWidth;
         return object.GetRef();
     };
     mgr.templateRef = marker(kTemplateRef);

@@ -7,8 +7,8 @@ class CharacterCustMgr;
 
 // The 3D side of character creation: a soft studio backdrop with a round podium, the camera, and
 // the reference markers where the model stands (template chooser; body, hair, face and wrist
-// viewpoints), each with the camera pose that frames it. The model is drawn at the left of the
-// screen, the panels take the right.
+// viewpoints), each with the camera pose that frames it. The model is drawn beside the panels on
+// a landscape screen, above them on an upright one (CustCameraRig).
 class CharacterCustStage {
   public:
     static void Build(Engine::Scene& scene, CharacterCustMgr& mgr);

@@ -328,10 +328,12 @@ void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameCon
     mgr.paramsContainer = std::make_shared<GameParamsContainer>();
     mgr.content = std::move(content);
 
-    auto& version =
-        W::Text(canvas, "Version", std::string("v") + BuildConfig::kVersion, 28,
-                Engine::Color::White().WithAlpha(0.85f), true, Engine::TextAlign::Right);
-    W::RectOf(version.gameObject()).Place({1, 1}, {-30, -20}, {300, 44}, {1, 1});
+    // On a light pill: the town behind changes from dark roads to light pavements.
+    auto& version = W::Text(canvas, "Version", std::string("v") + BuildConfig::kVersion, 28,
+                            UI::Style::kMutedText, true);
+    W::RectOf(version.gameObject()).Place({1, 1}, {-24, -20}, {170, 48}, {1, 1});
+    W::AddPanelImage(version.gameObject(), UI::Style::kPanel.WithAlpha(0.92f), 24, false)
+        .raycastTarget = false;
 }
 
 }  // namespace Korvani::General

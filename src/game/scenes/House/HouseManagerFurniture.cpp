@@ -414,7 +414,8 @@ Engine::Routine HouseManager::SitOnArticle(std::shared_ptr<const bool> standUp) 
     while (!*standUp) {
         co_await Engine::NextFrame{};
         rested += GetRuntime() ? GetRuntime()->time.deltaTime : Engine::Time::kVirtualFrame;
-        for (; rested >= 1; rested -= 1) {
+        while (rested >= 1) {
+            rested -= 1;
             float& sleep = GameData::fundamentalLevels.sleep;
             sleep = std::min(100.0f, sleep + kSeatedSleepGain);
         }

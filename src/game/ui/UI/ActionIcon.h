@@ -1,18 +1,16 @@
 #pragma once
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
+#include "UI/UIWindowOf.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::UI {
 
 // The icon of a waiting action in the action list.
-class ActionIcon : public Engine::ComponentOf<ActionIcon, UIWindow> {
+class ActionIcon : public UIWindowOf<ActionIcon, UIWindow::Panel> {
   public:
     Engine::Ref<Engine::Image> actionImg;
 
-    bool IsModal() const override { return false; }
-    void RemapRefs(const Engine::RefMap& map) override;
+    static constexpr auto TemplateFields() { return std::tuple{&ActionIcon::actionImg}; }
 };
 
 }  // namespace Korvani::UI

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
+#include "UI/UIWindowOf.h"
 #include "engine/ui/Label.h"
 
 namespace Korvani::UI {
 
 // The banner with the running action's name.
-class ActionNameUI : public Engine::ComponentOf<ActionNameUI, UIWindow> {
+class ActionNameUI : public UIWindowOf<ActionNameUI, UIWindow::Panel> {
   public:
     Engine::Ref<Engine::Label> actionName;
 
-    bool IsModal() const override { return false; }
-    void RemapRefs(const Engine::RefMap& map) override;
+    static constexpr auto TemplateFields() { return std::tuple{&ActionNameUI::actionName}; }
 };
 
 }  // namespace Korvani::UI

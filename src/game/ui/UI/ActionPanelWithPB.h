@@ -1,20 +1,20 @@
 #pragma once
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
+#include "UI/UIWindowOf.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace Korvani::UI {
 
 // A panel naming a running action, with its progress bar.
-class ActionPanelWithPB : public Engine::ComponentOf<ActionPanelWithPB, UIWindow> {
+class ActionPanelWithPB : public UIWindowOf<ActionPanelWithPB, UIWindow::Panel> {
   public:
     Engine::Ref<Engine::Label> text;
     Engine::Ref<Engine::ProgressBar> progressBar;
 
-    bool IsModal() const override { return false; }
-    void RemapRefs(const Engine::RefMap& map) override;
+    static constexpr auto TemplateFields() {
+        return std::tuple{&ActionPanelWithPB::text, &ActionPanelWithPB::progressBar};
+    }
 };
 
 }  // namespace Korvani::UI

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "UI/UIWindow.h"
+#include "UI/UIWindowOf.h"
 #include "engine/GameObject.h"
 
 namespace Korvani::UI {
 
 // The on-screen list of queued actions: the progress element of the running action first,
 // then the icons of the waiting ones.
-class ActionsListUI : public Engine::ComponentOf<ActionsListUI, UIWindow> {
+class ActionsListUI : public UIWindowOf<ActionsListUI, UIWindow::Panel> {
   public:
     Engine::ObjectRef container;
 
-    bool IsModal() const override { return false; }
-    void RemapRefs(const Engine::RefMap& map) override;
+    static constexpr auto TemplateFields() { return std::tuple{&ActionsListUI::container}; }
 };
 
 }  // namespace Korvani::UI

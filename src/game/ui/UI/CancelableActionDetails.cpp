@@ -2,18 +2,8 @@
 
 namespace Korvani::UI {
 
-CancelableActionDetails::CancelableActionDetails(const CancelableActionDetails& other)
-    : Engine::ComponentOf<CancelableActionDetails, UIWindow>(other),
-      actionImg(other.actionImg),
-      cancelButton(other.cancelButton) {}
-
-void CancelableActionDetails::RemapRefs(const Engine::RefMap& map) {
-    map.Remap(actionImg);
-    map.Remap(cancelButton);
-}
-
-void CancelableActionDetails::Initialize() {
-    OnClick(cancelButton.Get(), this, &CancelableActionDetails::PressCancel);
+void CancelableActionDetails::WireButtons() {
+    OnClick(cancelButton, this, &CancelableActionDetails::PressCancel);
 }
 
 void CancelableActionDetails::PressCancel() {

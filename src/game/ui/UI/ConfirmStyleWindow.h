@@ -1,41 +1,21 @@
 #pragma once
-#include <functional>
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
+#include "UI/TwoActionsWindow.h"
+#include "UI/UIWindowOf.h"
 #include "engine/ui/Label.h"
 
 namespace Korvani::UI {
 
 // A modal question: a text, two answers and a close button.
-class ConfirmStyleWindow : public Engine::ComponentOf<ConfirmStyleWindow, UIWindow> {
+class ConfirmStyleWindow
+    : public UIWindowOf<ConfirmStyleWindow, UIWindow::Modal, TwoActionsWindow> {
   public:
-    ConfirmStyleWindow() = default;
-    // A clone keeps the template's widgets, never what a create call set at run time.
-    ConfirmStyleWindow(const ConfirmStyleWindow& other);
-
     Engine::Ref<Engine::Label> text;
-    Engine::Ref<Engine::Button> button1;
-    Engine::Ref<Engine::Button> button2;
-    Engine::Ref<Engine::Button> closeButton;
-    std::function<void()> actionButton1;
-    std::function<void()> actionButton2;
-    bool closeOnAction1 = true;
-    bool closeOnAction2 = true;
-    Engine::ObjectRef screenUI;  // its screen blocker
 
-    // Attaches the button handlers; run once, at creation.
-    void Initialize();
-    Engine::Button* CloseButton() const override { return closeButton.Get(); }
-    Engine::GameObject* ScreenUI() const override { return screenUI.Get(); }
-    bool IsModal() const override { return true; }
-    void RemapRefs(const Engine::RefMap& map) override;
-
-  private:
-    void PressButton1();
-    void PressButton2();
-    void PressClose();
+    static constexpr auto TemplateFields() {
+        return std::tuple{&ConfirmStyleWindow::text, &ConfirmStyleWindow::button1,
+                          &ConfirmStyleWindow::button2};
+    }
 };
 
 }  // namespace Korvani::UI

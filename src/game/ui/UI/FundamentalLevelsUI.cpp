@@ -2,19 +2,8 @@
 
 namespace Korvani::UI {
 
-void FundamentalLevelsUI::RemapRefs(const Engine::RefMap& map) {
-    map.Remap(showHideButton);
-    map.Remap(FLPanel);
-    map.Remap(food);
-    map.Remap(hygiene);
-    map.Remap(social);
-    map.Remap(toilet);
-    map.Remap(sleep);
-    map.Remap(entertainment);
-}
-
-void FundamentalLevelsUI::Initialize() {
-    OnClick(showHideButton.Get(), this, &FundamentalLevelsUI::ToggleNeeds);
+void FundamentalLevelsUI::WireButtons() {
+    OnClick(showHideButton, this, &FundamentalLevelsUI::ToggleNeeds);
 }
 
 void FundamentalLevelsUI::ToggleNeeds() {

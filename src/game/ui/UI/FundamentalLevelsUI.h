@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/UIWindow.h"
+#include "UI/UIWindowOf.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
@@ -8,7 +8,7 @@
 namespace Korvani::UI {
 
 // The needs panel: six bars that a button shows and hides.
-class FundamentalLevelsUI : public Engine::ComponentOf<FundamentalLevelsUI, UIWindow> {
+class FundamentalLevelsUI : public UIWindowOf<FundamentalLevelsUI, UIWindow::Panel> {
   public:
     Engine::Ref<Engine::Button> showHideButton;
     Engine::ObjectRef FLPanel;  // the bars' panel
@@ -19,10 +19,16 @@ class FundamentalLevelsUI : public Engine::ComponentOf<FundamentalLevelsUI, UIWi
     Engine::Ref<Engine::ProgressBar> sleep;
     Engine::Ref<Engine::ProgressBar> entertainment;
 
-    // Attaches the button handlers; run once, at creation.
-    void Initialize();
-    bool IsModal() const override { return false; }
-    void RemapRefs(const Engine::RefMap& map) override;
+    static constexpr auto TemplateFields() {
+        return std::tuple{
+            &FundamentalLevelsUI::showHideButton, &FundamentalLevelsUI::FLPanel,
+            &FundamentalLevelsUI::food,           &FundamentalLevelsUI::hygiene,
+            &FundamentalLevelsUI::social,         &FundamentalLevelsUI::toilet,
+            &FundamentalLevelsUI::sleep,          &FundamentalLevelsUI::entertainment};
+    }
+
+  protected:
+    void WireButtons() override;
 
   private:
     void ToggleNeeds();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/UIWindow.h"
+#include "UI/UIWindowOf.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,14 +10,8 @@ namespace Korvani::UI {
 
 // The modal details of a job: title, place, hours, salary, its one or two conditions
 // with their progress or checkmark, and the apply or resign button.
-class JobDetailsWindow : public Engine::ComponentOf<JobDetailsWindow, UIWindow> {
+class JobDetailsWindow : public UIWindowOf<JobDetailsWindow, UIWindow::Modal> {
   public:
-    JobDetailsWindow() = default;
-    // A clone keeps the template's widgets, never what a create call set at run time.
-    JobDetailsWindow(const JobDetailsWindow& other);
-
-    Engine::Ref<Engine::Button> closeButton;
-    Engine::ObjectRef screenUI;  // its screen blocker
     Engine::Ref<Engine::Label> jobTitle;
     Engine::Ref<Engine::Label> jobPlace;
     Engine::Ref<Engine::Label> jobHours;
@@ -31,15 +25,20 @@ class JobDetailsWindow : public Engine::ComponentOf<JobDetailsWindow, UIWindow> 
     Engine::ObjectRef conditionsZone;
     Engine::Ref<Engine::Label> jobSalary;
 
-    // Attaches the button handlers; run once, at creation.
-    void Initialize();
-    Engine::Button* CloseButton() const override { return closeButton.Get(); }
-    Engine::GameObject* ScreenUI() const override { return screenUI.Get(); }
-    bool IsModal() const override { return true; }
-    void RemapRefs(const Engine::RefMap& map) override;
-
-  private:
-    void PressClose();
+    static constexpr auto TemplateFields() {
+        return std::tuple{&JobDetailsWindow::jobTitle,
+                          &JobDetailsWindow::jobPlace,
+                          &JobDetailsWindow::jobHours,
+                          &JobDetailsWindow::jobCondition1,
+                          &JobDetailsWindow::jobCondition1Progress,
+                          &JobDetailsWindow::jobCondition1Checkmark,
+                          &JobDetailsWindow::jobCondition2,
+                          &JobDetailsWindow::jobCondition2Progress,
+                          &JobDetailsWindow::jobCondition2Checkmark,
+                          &JobDetailsWindow::actionButton,
+                          &JobDetailsWindow::conditionsZone,
+                          &JobDetailsWindow::jobSalary};
+    }
 };
 
 }  // namespace Korvani::UI

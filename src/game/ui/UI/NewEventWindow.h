@@ -1,21 +1,14 @@
 #pragma once
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
+#include "UI/UIWindowOf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace Korvani::UI {
 
 // The modal event planner form: type, guests, day and time of a new event.
-class NewEventWindow : public Engine::ComponentOf<NewEventWindow, UIWindow> {
+class NewEventWindow : public UIWindowOf<NewEventWindow, UIWindow::Modal> {
   public:
-    NewEventWindow() = default;
-    // A clone keeps the template's widgets, never what a create call set at run time.
-    NewEventWindow(const NewEventWindow& other);
-
-    Engine::Ref<Engine::Button> closeButton;
-    Engine::ObjectRef screenUI;  // its screen blocker
     Engine::Ref<Engine::Button> addGuestButton;
     Engine::Ref<Engine::Button> removeGuestButton;
     Engine::Ref<Engine::Label> eventType;
@@ -29,15 +22,14 @@ class NewEventWindow : public Engine::ComponentOf<NewEventWindow, UIWindow> {
     Engine::Ref<Engine::Label> guestsText;
     Engine::Ref<Engine::Button> confirm;
 
-    // Attaches the button handlers; run once, at creation.
-    void Initialize();
-    Engine::Button* CloseButton() const override { return closeButton.Get(); }
-    Engine::GameObject* ScreenUI() const override { return screenUI.Get(); }
-    bool IsModal() const override { return true; }
-    void RemapRefs(const Engine::RefMap& map) override;
-
-  private:
-    void PressClose();
+    static constexpr auto TemplateFields() {
+        return std::tuple{&NewEventWindow::addGuestButton, &NewEventWindow::removeGuestButton,
+                          &NewEventWindow::eventType,      &NewEventWindow::changeType,
+                          &NewEventWindow::leftDay,        &NewEventWindow::rightDay,
+                          &NewEventWindow::eventDay,       &NewEventWindow::eventTime,
+                          &NewEventWindow::leftTime,       &NewEventWindow::rightTime,
+                          &NewEventWindow::guestsText,     &NewEventWindow::confirm};
+    }
 };
 
 }  // namespace Korvani::UI

@@ -1,37 +1,16 @@
 #pragma once
-#include <functional>
 
-#include "UI/UIWindow.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "UI/OneActionWindow.h"
+#include "UI/UIWindowOf.h"
 
 namespace Korvani::UI {
 
 // A modal message: a text, one button (as a rule "Ok") and a close button.
-class OkStyleWindow : public Engine::ComponentOf<OkStyleWindow, UIWindow> {
+class OkStyleWindow : public UIWindowOf<OkStyleWindow, UIWindow::Modal, OneActionWindow> {
   public:
-    OkStyleWindow() = default;
-    // A clone keeps the template's widgets, never what a create call set at run time.
-    OkStyleWindow(const OkStyleWindow& other);
-
-    Engine::Ref<Engine::Label> text;
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<Engine::Button> closeButton;
-    std::function<void()> actionButton;
-    bool closeOnAction = true;
-    Engine::ObjectRef screenUI;  // its screen blocker
-
-    // Attaches the button handlers; run once, at creation.
-    void Initialize();
-    Engine::Button* CloseButton() const override { return closeButton.Get(); }
-    Engine::GameObject* ScreenUI() const override { return screenUI.Get(); }
-    bool IsModal() const override { return true; }
-    void RemapRefs(const Engine::RefMap& map) override;
-
-  private:
-    void PressButton();
-    void PressClose();
+    static constexpr auto TemplateFields() {
+        return std::tuple{&OkStyleWindow::text, &OkStyleWindow::button};
+    }
 };
 
 }  // namespace Korvani::UI

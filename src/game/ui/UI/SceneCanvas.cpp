@@ -12,7 +12,9 @@ Engine::GameObject& SceneCanvas::Create(Engine::Scene& scene) {
     UIPictures::RegisterAll();
     Engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.layer = Engine::Layer::UI;
-    canvas.AddComponent<Engine::Canvas>();
+    auto& fit = canvas.AddComponent<Engine::Canvas>();
+    fit.referenceResolution = kLandscapeReference;
+    fit.portraitReference = kPortraitReference;
     canvas.AddComponent<Engine::RectTransform>().Stretch();
     return canvas;
 }
@@ -38,6 +40,21 @@ UIWindowsManager* SceneCanvas::FindWindowsManager(const Engine::Scene& scene,
             return factory;
     }
     return nullptr;
+}
+
+Engine::Vec2 SceneCanvas::Room(const Engine::GameObject& object) {
+    for (const Engine::GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        const auto* canvas = o->GetComponent<Engine::Canvas>();
+        const auto* rect = o->GetComponent<Engine::RectTransform>();
+        if (canvas == nullptr || rect == nullptr)
+            continue;
+        const auto w = static_cast<int>(rect->rect.w), h = static_cast<int>(rect->rect.h);
+        const float scale = w > 0 && h > 0 ? canvas->ScaleFactor(w, h) : 0;
+        if (scale <= 0)
+            break;
+        return {rect->rect.w / scale, rect->rect.h / scale};
+    }
+    return kLandscapeReference;
 }
 
 }  // namespace Korvani::UI

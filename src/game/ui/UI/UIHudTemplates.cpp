@@ -35,6 +35,18 @@ std::unique_ptr<GameObject> Anchored(const char* name, Vec2 anchor, Vec2 positio
     return root;
 }
 
+// On a portrait screen the needs panel takes the top left down to 700 canvas units; what a
+// landscape screen shows beside it in the middle of the top goes under it, one below the other.
+constexpr float kUnderNeeds = 720;
+
+// The same placement, lower on a portrait screen.
+void LowerWhenUpright(GameObject& root, float portraitTop) {
+    auto& rect = W::RectOf(root);
+    Engine::RectPlacement portrait = rect.Landscape();
+    portrait.anchoredPosition.y = portraitTop;
+    rect.portrait = portrait;
+}
+
 // A floating white card for the heads-up panels.
 Engine::Image& HudCard(GameObject& object, float radius) {
     auto& image = W::AddPanelImage(object, Style::kPanel.WithAlpha(0.94f), radius, true);
@@ -43,8 +55,8 @@ Engine::Image& HudCard(GameObject& object, float radius) {
 }
 
 // A label template whose root carries both its pill and its Engine::Label.
-UIHudTemplates::Template PillLabel(const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                                   Vec2 pivot, Color fill, Color text, float fontSize) {
+std::unique_ptr<GameObject> PillLabel(const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                                      Vec2 pivot, Color fill, Color text, float fontSize) {
     auto root = Anchored(name, anchor, position, size, pivot);
     auto& pill = W::AddPanelImage(*root, fill, size.y / 2, true);
     pill.raycastTarget = true;
@@ -53,7 +65,7 @@ UIHudTemplates::Template PillLabel(const char* name, Vec2 anchor, Vec2 position,
     label.color = text;
     label.bold = true;
     label.wrap = false;
-    return UIHudTemplates::Template(std::move(root));
+    return root;
 }
 
 // A white round badge holding an action's picture.
@@ -69,23 +81,27 @@ Engine::Image& IconBadge(GameObject& node, float size, float ring) {
 }  // namespace
 
 UIHudTemplates::Template UIHudTemplates::DateTextTemplate() {
-    return PillLabel("DateText", {0, 0}, {kMargin, 28}, {440, 84}, {0, 0},
-                     Style::kPanel.WithAlpha(0.94f), Style::kTitleText, 38);
+    return Template(PillLabel("DateText", {0, 0}, {kMargin, 28}, {440, 84}, {0, 0},
+                              Style::kPanel.WithAlpha(0.94f), Style::kTitleText, 38));
 }
 
 UIHudTemplates::Template UIHudTemplates::MoneyTextTemplate() {
-    return PillLabel("MoneyText", {0, 0}, {kMargin + 456, 28}, {260, 84}, {0, 0},
-                     Style::kPanel.WithAlpha(0.94f), Engine::Color::Rgb(0x0E, 0x8A, 0x2E), 42);
+    return Template(PillLabel("MoneyText", {0, 0}, {kMargin + 456, 28}, {260, 84}, {0, 0},
+                              Style::kPanel.WithAlpha(0.94f), Style::kMoneyText, 42));
 }
 
 UIHudTemplates::Template UIHudTemplates::JobCountdownTextTemplate() {
-    return PillLabel("JobCountdownText", {0.5f, 0}, {0, 228}, {760, 80}, {0.5f, 0}, Style::kPrimary,
-                     Style::kOnPrimary, 36);
+    auto root = PillLabel("JobCountdownText", {0.5f, 0}, {0, 228}, {760, 80}, {0.5f, 0},
+                          Style::kPrimaryDeep, Style::kOnPrimary, 36);
+    LowerWhenUpright(*root, kUnderNeeds + 100);
+    return Template(std::move(root));
 }
 
 UIHudTemplates::Template UIHudTemplates::EventInstructionTextTemplate() {
-    return PillLabel("EventInstructionText", {0.5f, 0}, {0, 128}, {760, 84}, {0.5f, 0},
-                     Style::kPanel.WithAlpha(0.94f), Style::kTitleText, 36);
+    auto root = PillLabel("EventInstructionText", {0.5f, 0}, {0, 128}, {760, 84}, {0.5f, 0},
+                          Style::kPanel.WithAlpha(0.94f), Style::kTitleText, 36);
+    LowerWhenUpright(*root, kUnderNeeds);
+    return Template(std::move(root));
 }
 
 UIHudTemplates::Template UIHudTemplates::AdditionalMenusButtonTemplate() {
@@ -146,6 +162,7 @@ UIHudTemplates::Template UIHudTemplates::FundamentalLevelsUITemplate() {
 
 UIHudTemplates::Template UIHudTemplates::ActionPanelWithPBTemplate() {
     auto root = Anchored("ActionPanelWithPB", {0.5f, 0}, {0, 330}, {720, 184}, {0.5f, 0});
+    LowerWhenUpright(*root, kUnderNeeds + 200);
     HudCard(*root, 36);
     auto& w = root->AddComponent<ActionPanelWithPB>();
     auto& text = W::Text(*root, "Text", "", 40, Style::kTitleText, true);
@@ -159,6 +176,7 @@ UIHudTemplates::Template UIHudTemplates::ActionPanelWithPBTemplate() {
 
 UIHudTemplates::Template UIHudTemplates::ActionPanelWithoutPBTemplate() {
     auto root = Anchored("ActionPanelWithoutPB", {0.5f, 0}, {0, 330}, {720, 150}, {0.5f, 0});
+    LowerWhenUpright(*root, kUnderNeeds + 200);
     HudCard(*root, 36);
     auto& w = root->AddComponent<ActionPanelWithoutPB>();
     auto& text = W::Text(*root, "Text", "", 40, Style::kTitleText, true);
@@ -172,6 +190,7 @@ UIHudTemplates::Template UIHudTemplates::ActionPanelWithoutPBTemplate() {
 
 UIHudTemplates::Template UIHudTemplates::EventPanelTemplate() {
     auto root = Anchored("EventPanel", {1, 0}, {-kMargin, 146}, {540, 252}, {1, 0});
+    LowerWhenUpright(*root, 128);
     HudCard(*root, 32);
     auto& w = root->AddComponent<EventPanel>();
     auto& title = W::Text(*root, "TitleEvent", "", 40, Style::kPrimaryDark, true);
@@ -189,8 +208,13 @@ UIHudTemplates::Template UIHudTemplates::EventPanelTemplate() {
     return Template(std::move(root));
 }
 
+// Upright, the action list and the running action's name stand above the house's "Get out"
+// button, which takes the bottom right corner.
+constexpr float kAboveGetOut = 180;
+
 UIHudTemplates::Template UIHudTemplates::ActionsListUITemplate() {
     auto root = Anchored("ActionsListUI", {0, 1}, {kMargin, -30}, {1100, 164}, {0, 1});
+    W::PlacePortrait(*root, {0, 1}, {kMargin, -kAboveGetOut}, {1020, 164}, {0, 1});
     auto& w = root->AddComponent<ActionsListUI>();
     GameObject& container = W::Node(*root, "Container");
     W::RectOf(container).Stretch();
@@ -202,7 +226,8 @@ UIHudTemplates::Template UIHudTemplates::ActionsListUITemplate() {
 
 UIHudTemplates::Template UIHudTemplates::ActionNameUITemplate() {
     auto root = Anchored("ActionNameUI", {0, 1}, {kMargin, -210}, {600, 84}, {0, 1});
-    W::AddPanelImage(*root, Style::kPrimary, 42, true).raycastTarget = true;
+    LowerWhenUpright(*root, -210 - kAboveGetOut + 30);
+    W::AddPanelImage(*root, Style::kPrimaryDeep, 42, true).raycastTarget = true;
     auto& w = root->AddComponent<ActionNameUI>();
     auto& name = W::Text(*root, "ActionName", "", 38, Style::kOnPrimary, true);
     W::RectOf(name.gameObject()).Stretch(28, 4, 28, 4);
@@ -224,8 +249,10 @@ UIHudTemplates::Template UIHudTemplates::CancelableActionDetailsTemplate() {
     w.actionImg = RefTo(&IconBadge(*root, 140, 7));
     auto& cancel = W::MakeCloseButton(*root);
     cancel.gameObject().name = "CancelButton";
-    W::RectOf(cancel.gameObject()).Place({1, 0}, {8, -8}, {60, 60}, {1, 0});
-    W::RectOf(cancel.gameObject().Child(0)).Stretch(14, 14, 14, 14);
+    W::RectOf(cancel.gameObject())
+        .Place({1, 0}, {14, -14}, {Style::kMinTouch, Style::kMinTouch}, {1, 0});
+    cancel.gameObject().GetComponent<Engine::Image>()->cornerRadius = Style::kMinTouch / 2;
+    W::RectOf(cancel.gameObject().Child(0)).Stretch(16, 16, 16, 16);
     w.cancelButton = RefTo(&cancel);
     return Template(std::move(root));
 }

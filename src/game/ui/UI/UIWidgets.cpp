@@ -2,6 +2,7 @@
 
 #include "UI/UIPictures.h"
 #include "UI/UIStyle.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Korvani::UI {
 
@@ -76,15 +77,17 @@ Engine::Label& UIWidgets::Title(GameObject& panel, std::string text, float top) 
 Color UIWidgets::FillOf(ButtonKind kind) {
     switch (kind) {
         case ButtonKind::Primary:
-            return Style::kPrimary;
+            return Style::kPrimaryDeep;
         case ButtonKind::Confirm:
             return Style::kConfirm;
         case ButtonKind::Secondary:
             return Style::kPanel;
         case ButtonKind::Danger:
             return Style::kDanger;
+        case ButtonKind::Entry:
+            return Style::kPrimary;
     }
-    return Style::kPrimary;
+    return Style::kPrimaryDeep;
 }
 
 Color UIWidgets::TextOf(ButtonKind kind) {
@@ -97,6 +100,8 @@ Color UIWidgets::TextOf(ButtonKind kind) {
             return Style::kPrimaryDark;
         case ButtonKind::Danger:
             return Style::kOnPrimary;
+        case ButtonKind::Entry:
+            return Style::kListText;
     }
     return Style::kOnPrimary;
 }
@@ -108,13 +113,30 @@ Engine::Button& UIWidgets::MakeButton(GameObject& parent, std::string name, std:
     return button;
 }
 
+namespace {
+// The edge that shows a button on a white panel where its fill alone would not (3:1 or more).
+Color EdgeOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Secondary:
+        case ButtonKind::Entry:
+            return Style::kPrimaryDeep;
+        case ButtonKind::Confirm:
+            return Style::kConfirmEdge;
+        case ButtonKind::Primary:
+        case ButtonKind::Danger:
+            break;
+    }
+    return Style::kButtonOutline;
+}
+}  // namespace
+
 Engine::Button& UIWidgets::MakeButtonOn(GameObject& node, std::string text, ButtonKind kind) {
     auto& image = AddPanelImage(node, FillOf(kind), Style::kButtonRadius, false);
-    image.outlineColor = kind == ButtonKind::Secondary ? Style::kPrimary
-                         : kind == ButtonKind::Confirm ? Style::kConfirmEdge
-                                                       : Style::kButtonOutline;
+    image.outlineColor = EdgeOf(kind);
     image.outlineWidth = kind == ButtonKind::Primary || kind == ButtonKind::Danger ? 3 : 4;
     auto& button = node.AddComponent<Engine::Button>();
+    button.disabledFill = Style::kDisabledFill;
+    button.disabledText = Style::kDisabledText;
     auto& label = Text(node, "Text", std::move(text), Style::kButtonTextSize, TextOf(kind), true);
     RectOf(label.gameObject()).Stretch(24, 8, 24, 8);
     label.wrap = false;
@@ -128,6 +150,8 @@ Engine::Button& UIWidgets::MakeCloseButton(GameObject& panel) {
     image.outlineColor = Style::kButtonOutline;
     image.outlineWidth = 3;
     auto& button = node.AddComponent<Engine::Button>();
+    button.disabledFill = Style::kDisabledFill;
+    button.disabledText = Style::kDisabledText;
     auto& cross = Picture(node, "Cross", UIPictures::kClose);
     RectOf(cross.gameObject()).Stretch(22, 22, 22, 22);
     cross.raycastTarget = false;
@@ -167,6 +191,26 @@ Engine::LayoutGroup& UIWidgets::Layout(GameObject& object, Engine::LayoutKind ki
     group.kind = kind;
     group.spacing = spacing;
     return group;
+}
+
+UIWidgets::ScrollList UIWidgets::MakeScrollList(GameObject& parent, std::string name,
+                                                Engine::LayoutKind kind, float spacing) {
+    GameObject& viewport = Node(parent, std::move(name));
+    viewport.AddComponent<Engine::Image>().color = Color::Clear();
+    auto& view = viewport.AddComponent<Engine::ScrollRect>();
+    GameObject& container = Node(viewport, "Container");
+    auto& rect = RectOf(container);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {0, 0};
+    view.content = container.GetRef();
+    return {&viewport, &container, &Layout(container, kind, spacing)};
+}
+
+void UIWidgets::PlacePortrait(GameObject& object, Vec2 anchor, Vec2 position, Vec2 size,
+                              Vec2 pivot) {
+    RectOf(object).portrait = Engine::RectPlacement::At(anchor, position, size, pivot);
 }
 
 }  // namespace Korvani::UI

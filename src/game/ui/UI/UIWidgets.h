@@ -13,9 +13,10 @@
 
 namespace Korvani::UI {
 
-// How a button looks: the main action (blue), a confirmation (green), a quiet one (white with a
-// blue outline), a destructive one (red).
-enum class ButtonKind { Primary, Confirm, Secondary, Danger };
+// How a button looks: the main action (deep blue, white label), a confirmation (green), a quiet
+// one (white with a blue edge), a destructive one (red), an entry of a list window (the game's
+// blue "#6195FF" with a dark label, as the event and job entries are coloured).
+enum class ButtonKind { Primary, Confirm, Secondary, Danger, Entry };
 
 // Small builders of the game's widgets in the shared look, used by the window templates and by
 // the scenes' own screens.
@@ -55,6 +56,21 @@ class UIWidgets {
                      float marginRight = 0);
     static Engine::LayoutGroup& Layout(Engine::GameObject& object, Engine::LayoutKind kind,
                                        float spacing);
+    // A scroll view under `parent` (place it through the returned viewport) whose content, the
+    // list's container, is stretched across its top and laid out as `kind`:
+    //     <name> (ScrollRect; a clear Image, so that a drag between entries scrolls too)
+    //       Container (LayoutGroup)
+    struct ScrollList {
+        Engine::GameObject* viewport;
+        Engine::GameObject* container;
+        Engine::LayoutGroup* layout;
+    };
+    static ScrollList MakeScrollList(Engine::GameObject& parent, std::string name,
+                                     Engine::LayoutKind kind, float spacing);
+    // Where the object stands on a portrait screen (Engine::RectTransform::portrait).
+    static void PlacePortrait(Engine::GameObject& object, Engine::Vec2 anchor,
+                              Engine::Vec2 position, Engine::Vec2 size,
+                              Engine::Vec2 pivot = {0.5f, 0.5f});
 
     static Engine::Color FillOf(ButtonKind kind);
     static Engine::Color TextOf(ButtonKind kind);

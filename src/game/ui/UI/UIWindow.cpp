@@ -34,9 +34,23 @@ void WalkVisible(const Engine::GameObject& object, const Engine::GameObject& win
 
 }  // namespace
 
+void UIWindow::Initialize() {
+    OnClick(closeButton, this, &UIWindow::PressClose);
+    WireButtons();
+}
+
 void UIWindow::Close() {
     Engine::Destroy(ScreenUI());
     Engine::Destroy(&gameObject());
+}
+
+void UIWindow::TakeSharedFrom(const UIWindow& original) {
+    enabled = original.enabled;
+    closeButton = original.closeButton;
+}
+
+void UIWindow::RemapShared(const Engine::RefMap& map) {
+    map.Remap(closeButton);
 }
 
 void UIWindow::RunThenClose(const std::function<void()>& action, bool close) {

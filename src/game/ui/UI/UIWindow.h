@@ -13,18 +13,28 @@ class Scene;
 
 namespace Korvani::UI {
 
-// The behaviour at the root of every window and panel of the window kit. Each kind declares its
-// own widget fields; this base gives what every kind shares: its close button and screen blocker
-// (either may be absent), whether it is modal, closing, and what a player can see of it.
+// The behaviour at the root of every window and panel of the window kit.
+//
+// What every kind shares lives here: its close button and screen blocker (either may be null),
+// whether it is modal, wiring the close button, closing, and what a player can see of it. A kind
+// derives from UIWindowOf<Kind, UIWindow::Modal or UIWindow::Panel>, lists once the fields its
+// template sets (see UIWindowOf), and wires its other buttons in WireButtons.
 class UIWindow : public Engine::Component {
   public:
-    // The button that closes the window (a round "X"), or null for kinds without one or when the
-    // caller removed it.
-    virtual Engine::Button* CloseButton() const { return nullptr; }
-    // The window's own screen blocker (modal kinds), or null.
-    virtual Engine::GameObject* ScreenUI() const { return nullptr; }
-    virtual bool IsModal() const = 0;
+    enum Modality { Modal, Panel };
 
+    // The button that closes the window (a round "X"): set in the template, null for kinds
+    // without one or when the caller removed it.
+    Engine::Ref<Engine::Button> closeButton;
+    // The window's own screen blocker: set by the create operation of a modal kind.
+    Engine::ObjectRef screenUI;
+
+    Engine::Button* CloseButton() const { return closeButton.Get(); }
+    Engine::GameObject* ScreenUI() const { return screenUI.Get(); }
+    bool IsModal() const { return modality_ == Modal; }
+
+    // Attaches the button handlers, once, at creation: the close button's, then the kind's own.
+    void Initialize();
     // Destroys the blocker, then the window's root object (both at the end of the frame, so a
     // button handler may close its own window).
     void Close();
@@ -40,16 +50,21 @@ class UIWindow : public Engine::Component {
     static std::vector<UIWindow*> OpenWindows(const Engine::Scene& scene);
 
   protected:
-    UIWindow() = default;
-    UIWindow(const UIWindow& other) : Engine::Component(other) {}
+    explicit UIWindow(Modality modality) : modality_(modality) {}
+
+    // The kind's own buttons (the close button is wired already).
+    virtual void WireButtons() {}
+    // What the close button does: as a rule it closes the window, and nothing else runs.
+    virtual void PressClose() { Close(); }
 
     // Makes a click of `button` call `press` on this window for as long as the window lives.
     template <class W>
-    static void OnClick(Engine::Button* button, W* window, void (W::*press)()) {
-        if (button == nullptr)
+    static void OnClick(const Engine::Ref<Engine::Button>& button, W* window, void (W::*press)()) {
+        Engine::Button* b = button.Get();
+        if (b == nullptr)
             return;
         Engine::Ref<W> self = Engine::RefTo(window);
-        button->AddClickHandler([self, press] {
+        b->AddClickHandler([self, press] {
             if (W* w = self.Get())
                 (w->*press)();
         });
@@ -57,6 +72,13 @@ class UIWindow : public Engine::Component {
     // The press of an action button: its callback first (it may open another window, change the
     // game or load a scene), then the close when asked.
     void RunThenClose(const std::function<void()>& action, bool close);
+
+    // The shared part of a clone: what the template set (the close button), never the blocker.
+    void TakeSharedFrom(const UIWindow& original);
+    void RemapShared(const Engine::RefMap& map);
+
+  private:
+    Modality modality_;
 };
 
 }  // namespace Korvani::UI

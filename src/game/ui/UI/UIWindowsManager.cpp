@@ -1,5 +1,6 @@
 #include "UI/UIWindowsManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "UI/ActionDetailsWithPB.h"
@@ -24,8 +25,11 @@
 #include "UI/OneButtonWindWithText.h"
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/RomanceObjectivesWindow.h"
+#include "UI/SceneCanvas.h"
 #include "UI/TwoButtonsWindow.h"
+#include "UI/UIStyle.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Korvani::UI {
 
@@ -65,6 +69,47 @@ GameObject& CloneTemplate(const UIWindowsManager::Template& tpl, const char* fie
     return Engine::Instantiate(*tpl, &parent);
 }
 
+// Where a window stands, in canvas units of `room`, by its placement for the screen's shape (the
+// window kit's windows are centred on the canvas).
+Engine::RectPlacement PlacementFor(const Engine::RectTransform& rect, Engine::Vec2 room) {
+    return room.y > room.x ? rect.PortraitOrOwn() : rect.Landscape();
+}
+
+float TopOf(const Engine::RectTransform& rect, Engine::Vec2 room, float scale) {
+    if (rect.rect.h > 0 && scale > 0)
+        return rect.rect.y / scale;  // as last laid out (a list window sizes itself)
+    const Engine::RectPlacement p = PlacementFor(rect, room);
+    return (room.y - p.sizeDelta.y) * 0.5f + p.anchoredPosition.y;
+}
+
+// A window opened over another one stands lower, so that the top of the one below (its title)
+// still shows above it, as far as the screen's height allows.
+void OffsetOverOpenWindows(GameObject& root, const GameObject& parent) {
+    constexpr float kPeek = 130;  // a title band
+    const Engine::RectTransform* below = nullptr;
+    for (const auto& child : parent.Children()) {
+        const auto* window = child->GetComponent<UIWindow>();
+        if (child.get() != &root && window != nullptr && window->IsModal() &&
+            !child->IsDestroyed() && child->ActiveSelf()) {
+            below = child->GetComponent<Engine::RectTransform>();
+        }
+    }
+    auto* rect = root.GetComponent<Engine::RectTransform>();
+    const auto* parentRect = parent.GetComponent<Engine::RectTransform>();
+    if (below == nullptr || rect == nullptr || parentRect == nullptr)
+        return;
+    const Engine::Vec2 room = SceneCanvas::Room(parent);
+    const float scale = room.x > 0 ? parentRect->rect.w / room.x : 0;
+    const Engine::RectPlacement own = PlacementFor(*rect, room);
+    const float centredTop = (room.y - own.sizeDelta.y) * 0.5f + own.anchoredPosition.y;
+    const float lowest = room.y - Style::kScreenMargin - own.sizeDelta.y - centredTop;
+    const float down =
+        std::clamp(TopOf(*below, room, scale) + kPeek - centredTop, 0.0f, std::max(0.0f, lowest));
+    rect->anchoredPosition.y += down;
+    if (rect->portrait)
+        rect->portrait->anchoredPosition.y += down;
+}
+
 // The modal build: a blocker, the window above it, its texts and callbacks (`fill`), the blocker
 // stored, then the window's handlers attached.
 template <class W, class Fill>
@@ -72,6 +117,7 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
                        const char* field, GameObject& parent, Fill fill) {
     GameObject& blocker = factory.CreateUIScreen(parent);
     GameObject& root = CloneTemplate(tpl, field, parent);
+    OffsetOverOpenWindows(root, parent);
     auto& w = WindowOf<W>(root);
     fill(w);
     w.screenUI = blocker.GetRef();
@@ -89,8 +135,9 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
 // Windows with two action buttons (TwoButtonsWindow, ConfirmStyleWindow).
 template <class W>
 void FillTwoButtons(W& w, const std::string& textButton1, const std::string& textButton2,
-                    UIWindowsManager::Action actionButton1, UIWindowsManager::Action actionButton2,
-                    bool closeOnAction1, bool closeOnAction2) {
+                    UIWindowsManager::Action&& actionButton1,
+                    UIWindowsManager::Action&& actionButton2, bool closeOnAction1,
+                    bool closeOnAction2) {
     SetButtonText(w.button1, textButton1);
     SetButtonText(w.button2, textButton2);
     w.actionButton1 = std::move(actionButton1);
@@ -102,7 +149,7 @@ void FillTwoButtons(W& w, const std::string& textButton1, const std::string& tex
 // Windows with a text and one action button (OkStyleWindow, OneButtonWindWithText).
 template <class W>
 void FillOneButton(W& w, const std::string& text, const std::string& textButton,
-                   UIWindowsManager::Action actionButton, bool closeOnAction) {
+                   UIWindowsManager::Action&& actionButton, bool closeOnAction) {
     SetText(w.text, text);
     SetButtonText(w.button, textButton);
     w.actionButton = std::move(actionButton);

@@ -1,0 +1,58 @@
+#include "render/ScreenRulesFixture.h"
+
+// Every screen of the game, upright on a phone (720x1280), on the smallest landscape screen
+// (1280x720), on a desktop (1920x1080) and on a large one (2560x1440).
+
+namespace RenderTest {
+namespace {
+
+TEST_P(ScreenRulesTest, FromAFirstStartToTheTown) {
+    StartAtMainMenu();
+    CheckScreen("main menu, privacy window");
+    Run("click Accept\nframes 2");
+    CheckScreen("main menu");
+    Run("click New game\nwait 0.5");
+    CheckScreen("gender choice");
+    Run("click Confirm\nwait 0.5");
+    CheckScreen("character creation, chooser");
+    Run("click Choose\nwait 0.5");
+    CheckScreen("character creation, dressing");
+    Run("click Hair\nwait 0.5");
+    CheckScreen("character creation, hair");
+    Run("click Confirm\nwait 0.5\nexpect-scene House");
+    CheckScreen("house, new game");
+    Run("click Get out\nwait 0.5\nexpect-scene City");
+    CheckScreen("city");
+    runtime.scenes.LoadScene("HouseBuilding");
+    Run("wait 0.5\nexpect-scene HouseBuilding");
+    CheckScreen("house building");
+}
+
+TEST_P(ScreenRulesTest, ASavedDayAtHome) {
+    LoadSavedGame(*store);
+    // The toilet empties a few seconds in, while the television is on.
+    store->SetString("FundamentalLevels", "80;75;90;0.45;65;20");
+    StartAtMainMenu();
+    CheckScreen("main menu, a saved game");
+    Run("click Continue\nwait 0.5\nexpect-scene House");
+    CheckScreen("house");
+    // Upright the television stands left of the view: the player pans to it first.
+    Run(std::string(Upright() ? "drag 200 900 600 900 10\nwait 0.3\n" : "") +
+        "tap-object 91\nwait 0.3\nexpect-text Television");
+    CheckScreen("house, furniture window");
+    Run("click Watch\nwait 1\nexpect-text Watching TV");
+    CheckScreen("house, action list");
+    Run("wait 6\nexpect-text You fell ill because one of your bars has emptied. Cost of "
+        "treatment: $300.");
+    CheckScreen("house, illness window");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRulesTest,
+                         ::testing::Values(Size{720, 1280}, Size{1280, 720}, Size{1920, 1080},
+                                           Size{2560, 1440}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             return Name(info.param);
+                         });
+
+}  // namespace
+}  // namespace RenderTest
