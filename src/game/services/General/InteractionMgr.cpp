@@ -13,6 +13,7 @@
 #include "General/Relation.h"
 #include "General/RomancePropositionRelation.h"
 #include "General/RomanceStandardRelation.h"
+#include "UI/ContainerFill.h"
 #include "UI/InteractionPanel.h"
 #include "UI/RomanceObjectivesWindow.h"
 #include "UI/UIWindowsManager.h"
@@ -40,16 +41,6 @@ void SetPicture(Engine::Image* image, const std::string& picture) {
 void SetShown(Engine::Component* widget, bool shown) {
     if (widget != nullptr && widget->gameObject().ActiveSelf() != shown)
         widget->gameObject().SetActive(shown);
-}
-
-// The container's children that are not being destroyed, in order.
-std::vector<Engine::GameObject*> LiveEntries(const Engine::GameObject& container) {
-    std::vector<Engine::GameObject*> entries;
-    for (const auto& child : container.Children()) {
-        if (!child->IsDestroyed())
-            entries.push_back(child.get());
-    }
-    return entries;
 }
 
 }  // namespace
@@ -169,35 +160,48 @@ void InteractionMgr::UpdateInteractionPanel(Engine::GameObject& theNPC) {
 }
 
 void InteractionMgr::FillPanelViews(UI::InteractionPanel& open, const Relation* relation) const {
-    // Friendship view: the stars and the friendship bar.
     SetShown(open.stars.Get(), friendPanel);
     SetShown(open.friendLevel.Get(), friendPanel);
     SetShown(open.romanceLevel.Get(), !friendPanel);
+    FillFriendship(open, relation);
+    FillRomance(open, relation);
+    FillSwitch(open);
+}
+
+void InteractionMgr::FillFriendship(UI::InteractionPanel& open, const Relation* relation) {
+    // positiveStars[n] for n stars from 0, negativeStars[-n - 1] below; a stranger has 0.
     const std::int32_t stars = relation ? relation->nStars : 0;
     const std::vector<std::string>& pictures = stars >= 0 ? open.positiveStars : open.negativeStars;
-    const std::size_t entry = static_cast<std::size_t>(stars >= 0 ? stars : -stars - 1);
+    const auto entry = static_cast<std::size_t>(stars >= 0 ? stars : -stars - 1);
     if (entry < pictures.size())
         SetPicture(open.stars.Get(), pictures[entry]);
     if (Engine::ProgressBar* bar = open.friendLevel.Get())
         bar->SetValue(relation ? static_cast<float>(relation->friendLevel) / 100.0f : 0.0f);
-    // Romance view: the romance bar, full for a proposition.
-    if (Engine::ProgressBar* bar = open.romanceLevel.Get()) {
-        float value = 0;
-        if (relation != nullptr && relation->Proposition() != nullptr)
-            value = 1;
-        else if (const RomanceStandardRelation* standard =
-                     relation ? relation->Standard() : nullptr)
-            value = static_cast<float>(standard->romanceLevel) / 100.0f;
-        bar->SetValue(value);
-    }
-    // The switch names the view it shows: "F" for friendship, a heart for romance.
-    if (Engine::Button* switchType = open.switchType.Get()) {
-        Engine::GameObject& button = switchType->gameObject();
-        if (button.ChildCount() > 0)
-            SetText(button.Child(0).GetComponent<Engine::Label>(), friendPanel ? "F" : "");
-        if (button.ChildCount() > 1 && button.Child(1).ActiveSelf() == friendPanel)
-            button.Child(1).SetActive(!friendPanel);
-    }
+}
+
+void InteractionMgr::FillRomance(UI::InteractionPanel& open, const Relation* relation) {
+    Engine::ProgressBar* bar = open.romanceLevel.Get();
+    if (bar == nullptr)
+        return;
+    // A proposition's bar counts as full.
+    float value = 0;
+    if (relation != nullptr && relation->Proposition() != nullptr)
+        value = 1;
+    else if (const RomanceStandardRelation* standard = relation ? relation->Standard() : nullptr)
+        value = static_cast<float>(standard->romanceLevel) / 100.0f;
+    bar->SetValue(value);
+}
+
+void InteractionMgr::FillSwitch(UI::InteractionPanel& open) const {
+    // The switch names the view it shows: "F" for friendship, a heart (its image) for romance.
+    Engine::Button* switchType = open.switchType.Get();
+    if (switchType == nullptr)
+        return;
+    Engine::GameObject& button = switchType->gameObject();
+    if (button.ChildCount() > 0)
+        SetText(button.Child(0).GetComponent<Engine::Label>(), friendPanel ? "F" : "");
+    if (button.ChildCount() > 1 && button.Child(1).ActiveSelf() == friendPanel)
+        button.Child(1).SetActive(!friendPanel);
 }
 
 void InteractionMgr::PutButtonsInPanel(int nButtons) {
@@ -205,22 +209,18 @@ void InteractionMgr::PutButtonsInPanel(int nButtons) {
     Engine::GameObject* container = open ? open->buttonsContainer.Get() : nullptr;
     if (container == nullptr)
         throw std::logic_error("the interaction panel has no button container");
-    std::vector<Engine::GameObject*> entries = LiveEntries(*container);
-    if (entries.empty())
-        throw std::logic_error("the interaction panel's button container has no button");
-    // The first button stays, however few are wanted: it is the one the others copy.
-    const std::size_t wanted = static_cast<std::size_t>(std::max(nButtons, 1));
-    for (std::size_t i = entries.size(); i < wanted; ++i)
-        Engine::Instantiate(*entries.front(), container);
-    for (std::size_t i = wanted; i < entries.size(); ++i)
-        Engine::Destroy(entries[i]);
+    // Every rebuild takes the old bindings off the buttons it keeps.
+    UI::ContainerFill::Fill(
+        *container, nButtons, [](Engine::GameObject&, int) {},
+        {UI::ContainerFill::ReusedHandlers::Clear, UI::ContainerFill::WhenEmpty::HideFirst});
 }
 
 void InteractionMgr::FillPanelButtons(UI::InteractionPanel& open, PanelShape shape,
                                       const Engine::ObjectRef& figure) {
     const std::span<const std::string_view> labels = ButtonsOf(shape);
     PutButtonsInPanel(static_cast<int>(labels.size()));
-    const std::vector<Engine::GameObject*> entries = LiveEntries(*open.buttonsContainer);
+    const std::vector<Engine::GameObject*> entries =
+        UI::ContainerFill::Entries(*open.buttonsContainer);
     const bool partners = shape.romance == RomanceState::Partner;
     for (std::size_t i = 0; i < labels.size() && i < entries.size(); ++i)
         BindButton(*entries[i], labels[i], figure, partners);
@@ -232,7 +232,6 @@ void InteractionMgr::BindButton(Engine::GameObject& entry, std::string_view labe
     if (button == nullptr)
         throw std::logic_error("an entry of the interaction panel is no button");
     SetText(button->GetLabel(), label);
-    button->RemoveAllClickHandlers();
     Engine::Ref<InteractionMgr> self = Engine::RefTo(this);
     const InteractionTable::Interaction* interaction = InteractionTable::Find(label);
     if (interaction == nullptr) {
@@ -288,20 +287,20 @@ void InteractionMgr::ShowConditions(const Relation& relation) {
     Engine::GameObject& root = UIWindowsMan->CreateRomanceObjectivesWindow(Canvas());
     auto* window = root.GetComponent<UI::RomanceObjectivesWindow>();
     Engine::GameObject* container = window ? window->container.Get() : nullptr;
-    if (container == nullptr || container->ChildCount() == 0)
-        throw std::logic_error("the conditions window has no row to fill");
+    if (container == nullptr)
+        throw std::logic_error("the conditions window has no rows");
     const auto& conditions = relation.Proposition()->objectives;
-    // Row 0 is the template's; the others are copies of it.
-    for (std::size_t i = 1; i < conditions.size(); ++i)
-        Engine::Instantiate(container->Child(0), container);
-    for (std::size_t i = 0; i < conditions.size(); ++i) {
-        Engine::GameObject& row = container->Child(i);
-        if (row.ChildCount() < 3)
-            throw std::logic_error("a row of the conditions window lacks its three parts");
-        SetText(row.Child(0).GetComponent<Engine::Label>(), conditions[i].GetText());
-        SetText(row.Child(1).GetComponent<Engine::Label>(), conditions[i].GetProgressionText());
-        row.Child(2).SetActive(conditions[i].IsAttained());
-    }
+    // Each row: the condition's text, its progression, and a tick once it is met.
+    UI::ContainerFill::Fill(
+        *container, static_cast<int>(conditions.size()),
+        [&conditions](Engine::GameObject& row, int i) {
+            const RomanceParametrizedObjective& condition = conditions[static_cast<std::size_t>(i)];
+            if (row.ChildCount() < 3)
+                throw std::logic_error("a row of the conditions window lacks its three parts");
+            SetText(row.Child(0).GetComponent<Engine::Label>(), condition.GetText());
+            SetText(row.Child(1).GetComponent<Engine::Label>(), condition.GetProgressionText());
+            row.Child(2).SetActive(condition.IsAttained());
+        });
 }
 
 void InteractionMgr::ShowOk(const std::string& text) {

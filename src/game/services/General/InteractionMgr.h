@@ -88,8 +88,8 @@ class InteractionMgr : public Engine::ComponentOf<InteractionMgr> {
     // Brings the open panel's content up to the figure's relation (run every frame by the
     // partner bar: it rebuilds the buttons only when the view or the romance state changed).
     void UpdateInteractionPanel(Engine::GameObject& theNPC);
-    // Makes the panel's button container hold exactly nButtons live buttons: copies of the first
-    // one are added, the surplus is destroyed. Bindings are the caller's.
+    // Makes the panel's button container hold exactly nButtons live buttons (UI::ContainerFill:
+    // copies of the first one added, the surplus destroyed), each without its old bindings.
     void PutButtonsInPanel(int nButtons);
 
     // --- interactions -------------------------------------------------------------------------
@@ -135,6 +135,9 @@ class InteractionMgr : public Engine::ComponentOf<InteractionMgr> {
     static RomanceState RomanceStateOf(const Relation* relation);
     static std::span<const std::string_view> ButtonsOf(PanelShape shape);
     void FillPanelViews(UI::InteractionPanel& open, const Relation* relation) const;
+    static void FillFriendship(UI::InteractionPanel& open, const Relation* relation);
+    static void FillRomance(UI::InteractionPanel& open, const Relation* relation);
+    void FillSwitch(UI::InteractionPanel& open) const;
     void FillPanelButtons(UI::InteractionPanel& open, PanelShape shape,
                           const Engine::ObjectRef& figure);
     void BindButton(Engine::GameObject& entry, std::string_view label,
