@@ -45,7 +45,7 @@ void InteractionMgr::AddAction(const InteractionTable::Interaction& interaction,
     // The row is one of the table's, of static storage.
     const InteractionTable::Interaction* row = &interaction;
     addNewAction(
-        [self, row, actionFactor, figure, endAction] {
+        [self, row, actionFactor, figure, endAction = std::move(endAction)] {
             if (InteractionMgr* m = self.Get())
                 m->StartRoutine(m->Interact(*row, actionFactor, figure, endAction));
         },

@@ -20,6 +20,7 @@ class InteractionTable {
     // stance of the kiss or beating placement template.
     enum class Stance { Facing, Kiss, Beat };
 
+    // Fields ordered so that the rows pack without padding.
     struct Interaction {
         std::string_view button;
         std::string_view actionName;
@@ -28,25 +29,25 @@ class InteractionTable {
         std::int32_t partnerFactor;  // the factor when the two are partners
         Kind kind;
         Stance stance;
+        float townspersonDelay;  // seconds after the player starts
         std::string_view playerAnimation;
         std::string_view townspersonAnimation;  // empty: the townsperson does not animate
-        float townspersonDelay;                 // seconds after the player starts
     };
 
     static constexpr Interaction kInteractions[] = {
-        {"Short talk", "Discussing", 5, 5, 5, Kind::Friend, Stance::Facing, "Discuss", "Discuss",
-         1.0f},
-        {"Long talk", "Discussing", 12, 12, 12, Kind::Friend, Stance::Facing, "Discuss", "Discuss",
-         1.0f},
-        {"Insult", "Insulting", 5, -20, -20, Kind::Negative, Stance::Facing, "Discuss", "Discuss",
-         1.0f},
-        {"Beat", "Beating", 4, -40, -40, Kind::Negative, Stance::Beat, "Beat", "Fall", 0.2f},
-        {"Compliment", "Compliment", 5, 2, 5, Kind::Romance, Stance::Facing, "Discuss", "Discuss",
-         1.0f},
-        {"Seduce", "Seduce", 15, 4, 10, Kind::Romance, Stance::Facing, "Discuss", "Discuss", 1.0f},
-        {"Express love", "Expressing love", 5, 4, 4, Kind::Romance, Stance::Facing, "Express love",
-         "", 0.0f},
-        {"Kiss", "Kissing", 7, 7, 7, Kind::Romance, Stance::Kiss, "Kiss", "Kiss", 0.0f},
+        {"Short talk", "Discussing", 5, 5, 5, Kind::Friend, Stance::Facing, 1.0f, "Discuss",
+         "Discuss"},
+        {"Long talk", "Discussing", 12, 12, 12, Kind::Friend, Stance::Facing, 1.0f, "Discuss",
+         "Discuss"},
+        {"Insult", "Insulting", 5, -20, -20, Kind::Negative, Stance::Facing, 1.0f, "Discuss",
+         "Discuss"},
+        {"Beat", "Beating", 4, -40, -40, Kind::Negative, Stance::Beat, 0.2f, "Beat", "Fall"},
+        {"Compliment", "Compliment", 5, 2, 5, Kind::Romance, Stance::Facing, 1.0f, "Discuss",
+         "Discuss"},
+        {"Seduce", "Seduce", 15, 4, 10, Kind::Romance, Stance::Facing, 1.0f, "Discuss", "Discuss"},
+        {"Express love", "Expressing love", 5, 4, 4, Kind::Romance, Stance::Facing, 0.0f,
+         "Express love", ""},
+        {"Kiss", "Kissing", 7, 7, 7, Kind::Romance, Stance::Kiss, 0.0f, "Kiss", "Kiss"},
     };
 
     // The panel's entry that is no interaction: the request to become partners.
