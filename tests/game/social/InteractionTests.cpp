@@ -227,6 +227,19 @@ INSTANTIATE_TEST_SUITE_P(Moments, FigureGone,
                                            Moment::WaitingForTheTownsperson, Moment::Walking,
                                            Moment::Counting));
 
+TEST_F(InteractionTest, LeavingTheHouseInTheMiddleOfAnInteractionDropsIt) {
+    Needs().social = 50;
+    Visit();
+    Choose("Long talk");
+    Run(3);
+    ASSERT_TRUE(Manager().PlayerAnimator()->GetBool("Discuss"));
+    Manager().GetOut();
+    Run(20);
+    EXPECT_EQ(rt_.scenes.ActiveName(), "City");
+    EXPECT_EQ(SavedRelations(), "empty");
+    EXPECT_LT(Needs().social, 50.0f);
+}
+
 TEST_F(InteractionTest, AnOpenPanelGoesWithItsTownsperson) {
     Visit();
     Manager().ClickedOnNPC(Host());
