@@ -9,9 +9,19 @@
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
 #include "driver/GameStateReader.h"
+#include "driver/Quote.h"
 #include "engine/Runtime.h"
 
 namespace Driver {
+
+void SceneCommands::LoadScene(DriverContext& context, const ScriptCommand& command) {
+    const std::string name = ArgReader(command).Text("scene name");
+    Engine::SceneManager& scenes = context.Runtime().scenes;
+    if (!scenes.IsRegistered(name))
+        throw CommandFailed("no scene is registered as " + Quoted(name));
+    scenes.LoadScene(name);
+    context.StepFrame();
+}
 
 void SceneCommands::VisitHouse(DriverContext& context, const ScriptCommand& command) {
     namespace G = Korvani::General;

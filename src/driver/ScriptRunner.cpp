@@ -28,6 +28,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},
         {"expect-state", ExpectCommands::ExpectState},
+        {"load-scene", SceneCommands::LoadScene},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},

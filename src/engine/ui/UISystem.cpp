@@ -88,7 +88,8 @@ void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float 
         return;
     }
     auto* scroll = parent.GetComponent<ScrollRect>();
-    const GameObject* content = scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
+    const GameObject* content =
+        scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
     for (const auto& child : parent.Children()) {
         Rect childRect = parentRect;
         if (auto* rt = child->GetComponent<RectTransform>()) {

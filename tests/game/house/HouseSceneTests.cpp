@@ -33,6 +33,25 @@ TEST_F(HouseSceneTest, SetUpBuildsTheStoredHouseWithItsNamedObjects) {
     EXPECT_EQ(G::GameData::currDate.ToSavedString(), "1:9:1");
 }
 
+TEST_F(HouseSceneTest, TheWholeHouseShowsAcrossAnUprightScreen) {
+    for (const Engine::Screen screen : {Engine::Screen{720, 1280}, Engine::Screen{1080, 1920}}) {
+        SCOPED_TRACE(screen.width);
+        rt_.screen = screen;
+        Load();
+        Run(0.1);
+        const Engine::Camera* camera = Engine::Camera::Main(*rt_.scenes.Active());
+        const Engine::Bounds box =
+            Engine::RenderedBounds(*Manager().houseRepresenter->floorsAndWalls);
+        for (float x : {box.min.x, box.max.x}) {
+            for (float z : {box.min.z, box.max.z}) {
+                const Engine::Vec3 at = camera->WorldToScreenPoint({x, 0, z});
+                EXPECT_GE(at.x, 0);
+                EXPECT_LE(at.x, static_cast<float>(screen.width));
+            }
+        }
+    }
+}
+
 TEST_F(HouseSceneTest, ActionsRunOneAtATimeInQueueOrder) {
     Load();
     HouseManager& m = Manager();

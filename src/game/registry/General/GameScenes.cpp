@@ -13,6 +13,7 @@
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "House/HouseScene.h"
+#include "HouseBuilding/HBScene.h"
 #include "UI/MenuTownBackdrop.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIStyle.h"
@@ -69,9 +70,9 @@ void BuildCity(Engine::Scene& scene) {
         BuildUnfinishedScene(scene, "City");
 }
 
-void BuildHouseBuilding(Engine::Scene& scene) {
+void BuildHouseBuilding(Engine::Scene& scene, const General::GameContent& content) {
     if (CatalogueOrMainMenu())
-        BuildUnfinishedScene(scene, "HouseBuilding");
+        HouseBuilding::BuildHouseBuildingScene(scene, *content.house);
 }
 
 // Why a place could not open, in plain words (empty when there are none), for the player; data
@@ -140,7 +141,8 @@ void RegisterGameScenes(Engine::SceneManager& scenes,
     scenes.Register("CharacterCust", &CharacterCust::BuildCharacterCustScene);
     scenes.Register("House", [content](Engine::Scene& scene) { BuildHouse(scene, *content); });
     scenes.Register("City", &BuildCity);
-    scenes.Register("HouseBuilding", &BuildHouseBuilding);
+    scenes.Register("HouseBuilding",
+                    [content](Engine::Scene& scene) { BuildHouseBuilding(scene, *content); });
     scenes.onLoadError = &OnLoadError;
     scenes.onRunError = &OnRunError;
 }

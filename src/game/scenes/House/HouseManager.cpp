@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Camera/PanZoom.h"
+#include "Camera/ViewFit.h"
 #include "City/NPCBehaviour.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/CountTimeForAction.h"
@@ -31,6 +32,7 @@
 #include "UI/UIWindowsManager.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
+#include "engine/MeshRenderer.h"
 #include "engine/NavAgent.h"
 #include "engine/NavSurface.h"
 #include "engine/Runtime.h"
@@ -46,6 +48,7 @@ using HouseRepresentation::HouseArticleKinds;
 using HouseRepresentation::HouseLayoutError;
 
 constexpr std::int32_t kIllnessCost = 300;
+constexpr float kViewMargin = 1.06f;  // a little ground on either side of the house
 constexpr float kArrivalSlack = 0.01f;
 
 std::vector<std::string> SplitText(const std::string& text, char separator) {
@@ -118,6 +121,7 @@ void HouseManager::SetUp() {
     }
     SetUpArticles();
     BuildWalkableSurface();
+    FitViewToHouse();
 
     if (Engine::GameObject* button = getOutButton.Get()) {
         if (auto* b = button->GetComponent<Engine::Button>()) {
@@ -145,6 +149,25 @@ void HouseManager::SetUpArticles() {
             object.AddComponent<ReservableArticleBehaviour>().Initialize();
         }
     }
+}
+
+void HouseManager::FitViewToHouse() {
+    CamerasAndControls::ViewFit* fit = viewFit.Get();
+    Engine::GameObject* shell = houseRepresenter->floorsAndWalls.Get();
+    if (fit == nullptr || shell == nullptr)
+        return;
+    const Engine::Vec3 right = fit->gameObject().transform.Right();
+    const Engine::Bounds box = Engine::RenderedBounds(*shell);
+    float low = 1e30f, high = -1e30f;
+    for (float x : {box.min.x, box.max.x}) {
+        for (float z : {box.min.z, box.max.z}) {
+            const float across = Engine::Dot(Engine::Vec3{x, 0, z}, right);
+            low = std::min(low, across);
+            high = std::max(high, across);
+        }
+    }
+    fit->fitWidth = (high - low) * kViewMargin;
+    fit->fitCentre = Engine::Vec3{box.Center().x, 0, box.Center().z};
 }
 
 void HouseManager::BuildWalkableSurface() {

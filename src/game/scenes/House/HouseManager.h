@@ -17,7 +17,8 @@ class NavSurface;
 }  // namespace Engine
 namespace Korvani::CamerasAndControls {
 class PanZoom;
-}
+class ViewFit;
+}  // namespace Korvani::CamerasAndControls
 namespace Korvani::General {
 class AdditionalAspectsMgr;
 class FundamentalLevelsMgr;
@@ -46,6 +47,7 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // --- set in the scene -------------------------------------------------------------------
     Engine::Ref<HouseRepresentation::HouseRepresenter> houseRepresenter;
     Engine::Ref<CamerasAndControls::PanZoom> cam;
+    Engine::Ref<CamerasAndControls::ViewFit> viewFit;  // keeps the house across an upright screen
     Engine::Ref<UI::UIWindowsManager> UIWindowsMan;
     Engine::ObjectRef canvasGO;
     Engine::Ref<General::FundamentalLevelsMgr> fundamentalLevelsMgr;
@@ -150,6 +152,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::GameObject& Canvas() const;
 
     void SetUpArticles();
+    // How wide the view must be for the whole house to show around the camera's aim.
+    void FitViewToHouse();
     void BuildWalkableSurface();
     void CreatePlayer();
     void InitializeInteractions();

@@ -1,11 +1,13 @@
 #include "House/HouseScene.h"
 
 #include "Camera/PanZoom.h"
+#include "Camera/ViewFit.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/InteractionMgr.h"
 #include "General/InteractionTemplates.h"
 #include "House/HouseContent.h"
+#include "House/HouseGround.h"
 #include "House/HouseManager.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ObjectiveWindowStep.h"
@@ -34,19 +36,11 @@ void CreateCamera(Engine::Scene& scene, const HouseSceneValues::CameraPose& pose
     auto& panZoom = object.AddComponent<CamerasAndControls::PanZoom>();
     panZoom.zoomOutMin = pose.zoomOutMin;
     panZoom.zoomOutMax = pose.zoomOutMax;
+    auto& fit = object.AddComponent<CamerasAndControls::ViewFit>();
+    fit.baseSize = pose.orthographicSize;
+    fit.baseZoomMax = pose.zoomOutMax;
     manager.cam = Engine::RefTo(&panZoom);
-}
-
-// Grass around the house: seen, never walked on or tapped.
-void CreateGround(Engine::Scene& scene, const HouseSceneValues& values) {
-    Engine::GameObject& ground = scene.CreateObject("Ground");
-    auto& mesh = ground.AddComponent<Engine::MeshRenderer>();
-    Engine::MeshPart& grass =
-        mesh.Add(Engine::Shape::Box, {-10, -0.16f, 0}, {160, 0.1f, 120}, values.groundColor);
-    grass.pattern = Engine::Pattern::Grass;
-    grass.color2 = values.groundColor2;
-    grass.tiling = {40, 30};
-    mesh.castShadow = false;
+    manager.viewFit = Engine::RefTo(&fit);
 }
 
 std::shared_ptr<const Engine::GameObject> FadeTemplate() {
@@ -77,7 +71,7 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     goalWindows.canvasGO = canvas.GetRef();
 
     CreateCamera(scene, content.values.camera, manager);
-    CreateGround(scene, content.values);
+    HouseGround::Create(scene, content.values);
 
     Engine::GameObject& houseObject = scene.CreateObject("House");
     auto& representer = houseObject.AddComponent<HouseRepresentation::HouseRepresenter>();
