@@ -314,7 +314,7 @@ TEST_F(MainMenuTest, GenderToggleConfirmAndBack) {
 
 TEST_F(MainMenuTest, UnfinishedScenesNameThemselvesAndLeadBack) {
     KorvaniTest::Publish();
-    rt.scenes.LoadNow("City");
+    rt.scenes.LoadNow("HouseBuilding");
     driver.Frames();
     std::vector<std::string> texts;
     std::vector<Engine::GameObject*> objects;
@@ -323,7 +323,7 @@ TEST_F(MainMenuTest, UnfinishedScenesNameThemselvesAndLeadBack) {
         if (auto* l = o->GetComponent<Engine::Label>())
             texts.push_back(l->text);
     }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "City"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "HouseBuilding"), texts.end());
     ASSERT_TRUE(driver.ClickLabelled("Main menu"));
     EXPECT_EQ(Scene(), "MainMenu");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CharacterCust/CharacterCustScene.h"
+#include "City/CityScene.h"
 #include "General/ChooseGenderMgr.h"
 #include "General/ContentError.h"
 #include "General/GameContent.h"
@@ -64,9 +65,12 @@ void BuildHouse(Engine::Scene& scene, const General::GameContent& content) {
         House::BuildHouseScene(scene, *content.house);
 }
 
-void BuildCity(Engine::Scene& scene) {
-    if (CatalogueOrMainMenu())
-        BuildUnfinishedScene(scene, "City");
+void BuildCity(Engine::Scene& scene, const General::GameContent& content) {
+    if (!CatalogueOrMainMenu())
+        return;
+    if (!content.town)
+        throw std::logic_error("the content handed to the scenes has no town");
+    City::BuildCityScene(scene, *content.town);
 }
 
 void BuildHouseBuilding(Engine::Scene& scene) {
@@ -138,7 +142,7 @@ void RegisterGameScenes(Engine::SceneManager& scenes,
     scenes.Register("Gender", &General::ChooseGenderMgr::BuildScene);
     scenes.Register("CharacterCust", &CharacterCust::BuildCharacterCustScene);
     scenes.Register("House", [content](Engine::Scene& scene) { BuildHouse(scene, *content); });
-    scenes.Register("City", &BuildCity);
+    scenes.Register("City", [content](Engine::Scene& scene) { BuildCity(scene, *content); });
     scenes.Register("HouseBuilding", &BuildHouseBuilding);
     scenes.onLoadError = &OnLoadError;
     scenes.onRunError = &OnRunError;
