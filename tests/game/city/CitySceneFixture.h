@@ -79,6 +79,13 @@ class CitySceneFixture : public ::testing::Test {
         ui_.Frames();
         return !City().IsDriving();
     }
+    // Starts the city in front of the building and arrives there at once (a drive of no leg).
+    void ArriveAt(const std::string& name) {
+        Korvani::General::SceneParams::city.currentBuildingPos = TownBuilding(name).position;
+        Load();
+        City().GoTo(Building(name));
+        ui_.Frames();
+    }
     std::string TopText() {
         const auto texts = ui_.TopTexts();
         return texts.empty() ? "" : texts.front();
