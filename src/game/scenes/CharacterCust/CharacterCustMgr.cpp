@@ -291,7 +291,7 @@ void CharacterCustMgr::ConfirmNewGame() {
         return;
     }
     SceneParams::house = General::HouseParams{-1};
-    SceneParams::allScenes = General::AllScenesParams{std::nullopt, nullptr, true};
+    SceneParams::allScenes = General::AllScenesParams{std::nullopt, nullptr, true, {}};
     try {
         General::GameData::Initialize(store);
     } catch (const General::SaveFormatError& e) {
