@@ -15,6 +15,9 @@
 #include "UI/ContainerFill.h"
 #include "UI/MultiButtonsWindWT.h"
 #include "engine/Animator.h"
+#include "engine/BoxCollider.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Physics.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/city/CitySceneFixture.h"
 #include "game/city/TownTestContent.h"
@@ -346,6 +349,15 @@ TEST_F(CitySceneTest, ARealTapGoesThroughTheTapRuleToTheBuilding) {
     const Engine::Vec3 screen = Camera().WorldToScreenPoint(centre);
     ui_.Tap({screen.x, screen.y});
     EXPECT_EQ(TopText(), "Home");
+    // The player's own figure, in front of the house, lets a tap through to what is behind it.
+    const Engine::GameObject& player = *City().playerCharacter;
+    const Engine::Vec3 figure =
+        Camera().WorldToScreenPoint(Engine::RenderedBounds(player).Center());
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(*rt_.scenes.Active(),
+                                 Camera().ScreenPointToRay({figure.x, figure.y}), hit, 1000)) {
+        EXPECT_NE(&hit.collider->gameObject(), &player);
+    }
 }
 
 // --- illness --------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "UI/SequenceEndingWindow.h"
 #include "UI/UIWindow.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/BoxCollider.h"
 #include "engine/Runtime.h"
 
 namespace Korvani::City {
@@ -102,6 +103,12 @@ void CityMgr::SetUp() {
 void CityMgr::CreatePlayer() {
     Engine::GameObject& player = General::GeneralUtils::CreateCharacter();
     player.name = "Player";
+    // The player's own figure takes no taps: it stands in front of the building he is at, and a
+    // tap on that building must reach it.
+    std::vector<Engine::BoxCollider*> colliders;
+    player.GetComponentsInChildren(colliders);
+    for (Engine::BoxCollider* collider : colliders)
+        collider->enabled = false;
     playerCharacter = player.GetRef();
 }
 
