@@ -87,6 +87,14 @@ std::string PrepareNewGame(GameSession& session) {
     return {};
 }
 
+// A new game whose player has just got out of his house.
+std::string PrepareLeavingHome(GameSession& session) {
+    if (std::string why = PrepareNewGame(session); !why.empty())
+        return why;
+    Korvani::General::SceneParams::city = {};
+    return {};
+}
+
 }  // namespace
 
 std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
@@ -96,6 +104,7 @@ std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
         {"Gender", [](GameSession&) { return std::string(); }},
         {"CharacterCust", PrepareNewCharacter},
         {"House", PrepareNewGame},
+        {"City", PrepareLeavingHome},
     };
 }
 
