@@ -14,6 +14,7 @@
 #include "General/GeneralUtils.h"
 #include "UI/ContainerFill.h"
 #include "UI/MultiButtonsWindWT.h"
+#include "UI/UIPictures.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
@@ -200,6 +201,55 @@ TEST_F(CitySceneTest, TappingTheLastDestinationReopensItsWindowWithoutADrive) {
     City().ClickedOnBuilding(Building("InRice"));
     EXPECT_FALSE(City().IsDriving());
     EXPECT_EQ(TopText(), "In Rice");
+}
+
+TEST_F(CitySceneTest, OnFootTheViewPansAndZoomsAndWhileDrivingItFollowsTheCarAlone) {
+    Load();
+    const auto drag = [this] {
+        rt_.input.PressPointer({900, 700});
+        ui_.Frames();
+        for (int i = 1; i <= 10; ++i) {
+            rt_.input.MovePointer({900 + 30.0f * i, 700});
+            ui_.Frames();
+        }
+        rt_.input.ReleasePointer({1200, 700});
+        ui_.Frames();
+    };
+    const Engine::Vec3 before = Camera().transform().Position();
+    drag();
+    EXPECT_GT(Engine::Distance(Camera().transform().Position(), before), 1);
+    EXPECT_TRUE(ui_.Windows().size() <= 2u) << "a drag is no tap";
+    rt_.input.AddScroll(1);
+    ui_.Frames();
+    EXPECT_LT(Camera().orthographicSize, 7.05012f);
+
+    City().GoTo(Building("SimpleFood"));
+    Run(0.5);
+    const float size = Camera().orthographicSize;
+    drag();
+    rt_.input.AddScroll(1);
+    ui_.Frames();
+    const Engine::GameObject& car = *City().playerCar;
+    const Engine::Vec3 followed = Camera().transform().Position() - City().offsetCarCam;
+    EXPECT_NEAR(Engine::Distance(Vec2{followed.x, followed.z}, Ground(car)), 0, 1e-2f);
+    EXPECT_EQ(Camera().orthographicSize, size);
+}
+
+TEST_F(CitySceneTest, ThePlayersActionsRunOneAtATime) {
+    Load();
+    std::vector<int> started;
+    for (int i = 0; i < 2; ++i) {
+        City().AddNewAction([&started, i] { started.push_back(i); }, "Action " + std::to_string(i),
+                            Korvani::UI::UIPictures::kActionSocial);
+    }
+    ui_.Frames();
+    EXPECT_EQ(started, std::vector<int>{0});
+    EXPECT_EQ(City().actionQueue.actionsIcons.size(), 1u);
+    City().ActionEnded();
+    EXPECT_EQ(started, (std::vector<int>{0, 1}));
+    EXPECT_EQ(City().actionQueue.RunningName(), "Action 1");
+    City().ActionEnded();
+    EXPECT_TRUE(City().actionQueue.Empty());
 }
 
 // --- walking --------------------------------------------------------------------------------
