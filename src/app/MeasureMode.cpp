@@ -103,6 +103,14 @@ std::string PrepareLargestHouse(GameSession& session) {
     return {};
 }
 
+// A new game whose player has just got out of his house.
+std::string PrepareLeavingHome(GameSession& session) {
+    if (std::string why = PrepareNewGame(session); !why.empty())
+        return why;
+    Korvani::General::SceneParams::city = {};
+    return {};
+}
+
 }  // namespace
 
 std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
@@ -112,6 +120,7 @@ std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
         {"Gender", [](GameSession&) { return std::string(); }},
         {"CharacterCust", PrepareNewCharacter},
         {"House", PrepareNewGame},
+        {"City", PrepareLeavingHome},
         {"HouseBuilding", PrepareLargestHouse},
     };
 }

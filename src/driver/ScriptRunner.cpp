@@ -32,6 +32,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
+        {"visit-house", SceneCommands::VisitHouse},
     };
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/PictureLibrary.h"
 #include "render/GlHandle.h"
@@ -23,10 +22,6 @@ class PictureCache {
     GLuint ModelTexture(const std::string& id, const Engine::Picture& picture, int pixels,
                         int libraryVersion);
     std::size_t Size() const { return entries_.size(); }
-    // Frees the textures that larger ones replaced. A frame's interface is gathered before it is
-    // drawn, so a picture shown small and then large in the same frame must keep its small
-    // texture until that frame is drawn: call this before gathering the next one.
-    void ReleaseRetired() { retired_.clear(); }
 
     static constexpr int kMinSize = 64;
     static constexpr int kMaxSize = 512;
@@ -43,7 +38,6 @@ class PictureCache {
     RenderTarget target_;
     InstanceLists lists_;
     std::map<std::string, Entry, std::less<>> entries_;
-    std::vector<GlTexture> retired_;
 };
 
 }  // namespace Render

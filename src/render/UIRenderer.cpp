@@ -80,7 +80,6 @@ void UIRenderer::AddWorldLabels(const std::vector<WorldLabelAnchor>& labels, con
 
 void UIRenderer::Build(const Engine::UISystem& ui, double now) {
     now_ = now;
-    pictures_.ReleaseRetired();  // the last frame that drew them has been drawn
     for (const Engine::UISystem::CanvasEntry& canvas : ui.Canvases())
         Visit(*canvas.object, canvas.scale, nullptr);
 }

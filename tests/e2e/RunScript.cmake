@@ -26,15 +26,6 @@ if(EXISTS ${dir}/${stem}.sql)
         message(FATAL_ERROR "could not prepare the store")
     endif()
 endif()
-# The sanitizers' record of dynamically loaded libraries' thread-local blocks (the GL driver's) can
-# hold a range that is not one, and the leak check at exit then crashes on it, depending only on
-# where things happen to lie in memory (the length of the data folder's path is enough to change
-# it). Those blocks are left out of the check; leaks are still found everywhere else.
-if(DEFINED ENV{ASAN_OPTIONS} AND NOT "$ENV{ASAN_OPTIONS}" STREQUAL "")
-    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:intercept_tls_get_addr=0")
-else()
-    set(ENV{ASAN_OPTIONS} "intercept_tls_get_addr=0")
-endif()
 execute_process(COMMAND ${BIN} ${args} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "script ${stem} failed (${rc})")

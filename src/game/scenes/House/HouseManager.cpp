@@ -5,6 +5,7 @@
 
 #include "Camera/PanZoom.h"
 #include "Camera/ViewFit.h"
+#include "City/NPCBehaviour.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/AdditionalMenusMgr.h"
 #include "General/CountTimeForAction.h"
@@ -13,6 +14,7 @@
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/InteractionMgr.h"
 #include "General/JobsMgr.h"
 #include "General/KVEvent.h"
 #include "General/KVEventMgr.h"
@@ -137,6 +139,9 @@ void HouseManager::SetUp() {
     if (cam)
         cam->EnableMovements();
     CreatePlayer();
+    InitializeInteractions();
+    if (!IsPlayersOwnHouse())
+        CreateHost();
 
     eventMgr->Initialize([self] {
         if (HouseManager* manager = self.Get())
@@ -210,6 +215,51 @@ void HouseManager::CreatePlayer() {
     agent.stoppingDistance = agentValues.stoppingDistance;
     agent.Warp({playerInstPoint.x, 0, playerInstPoint.y});
     playerGO = player.GetRef();
+}
+
+// Set-up step 14: the interactions reach this house's action queue, walk and floor.
+void HouseManager::InitializeInteractions() {
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    interactionMgr->Initialize(
+        [self](Action action, const std::string& name, const std::string& icon) {
+            if (HouseManager* manager = self.Get())
+                manager->AddNewAction(std::move(action), name, icon);
+        },
+        [self](Engine::Vec2 point, Action endAction) {
+            if (HouseManager* manager = self.Get())
+                manager->StartRoutine(manager->MovePlayerToPoint(point, std::move(endAction)));
+        },
+        [self](bool clickable) {
+            if (HouseManager* manager = self.Get())
+                manager->canClickOnFloor = clickable;
+        },
+        [self] {
+            if (HouseManager* manager = self.Get())
+                manager->ActionEnded();
+        },
+        playerGO, actionQueue.actionsListUI);
+}
+
+// Set-up step 15: in townsperson k's house, k stands at the first townspeople's point, turned
+// towards where the player comes in, and a tap on the host opens the panel.
+void HouseManager::CreateHost() {
+    const auto index = static_cast<std::size_t>(SceneParams::house.idHouse);
+    City::NPCBehaviour& host = City::NPCBehaviour::CreateFigure(*gameObject().GetScene(), index);
+    Engine::GameObject& figure = host.gameObject();
+    const Engine::Vec2 point = NPCsInstPoints.at(0);
+    figure.transform.SetPosition({point.x, 0, point.y});
+    figure.transform.LookAtFlat({playerInstPoint.x, 0, playerInstPoint.y});
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    host.clickAction = [self, ref = figure.GetRef()] {
+        HouseManager* manager = self.Get();
+        if (manager != nullptr && ref)
+            manager->ClickedOnNPC(*ref);
+    };
+}
+
+void HouseManager::ClickedOnNPC(Engine::GameObject& theNPC) {
+    if (canClickOnNPCs)
+        interactionMgr->ShowInteractionPanelFor(theNPC);
 }
 
 // --- every frame ----------------------------------------------------------------------------

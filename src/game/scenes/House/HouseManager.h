@@ -25,6 +25,7 @@ class AdditionalMenusMgr;
 class FundamentalLevelsMgr;
 class JobsMgr;
 class KVEventMgr;
+class InteractionMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
@@ -57,6 +58,7 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::Ref<General::AdditionalMenusMgr> additionalMenusMgr;
     Engine::Ref<General::KVEventMgr> eventMgr;
     Engine::Ref<General::JobsMgr> jobsMgr;
+    Engine::Ref<General::InteractionMgr> interactionMgr;
     Engine::Vec2 playerInstPoint;
     std::vector<Engine::Vec2> NPCsInstPoints;
     HouseSceneValues::AgentValues agentValues;
@@ -94,6 +96,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
+    void ClickedOnNPC(Engine::GameObject& theNPC);
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -169,6 +173,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void FitViewToHouse();
     void BuildWalkableSurface();
     void CreatePlayer();
+    void InitializeInteractions();
+    void CreateHost();
     std::string ChooseLayout() const;
 };
 

@@ -5,6 +5,8 @@
 #include "General/AdditionalAspectsMgr.h"
 #include "General/AdditionalMenusMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/InteractionMgr.h"
+#include "General/InteractionTemplates.h"
 #include "General/JobsMgr.h"
 #include "General/KVEventMgr.h"
 #include "House/HouseContent.h"
@@ -103,6 +105,14 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     jobs.additionalAspectsMgr = Engine::RefTo(&clock);
     managerObject.AddComponent<HouseManagerHost>().houseManager = Engine::RefTo(&manager);
 
+    auto& interactions = managerObject.AddComponent<General::InteractionMgr>();
+    interactions.UIWindowsMan = Engine::RefTo(&windows);
+    interactions.canvasGO = canvas.GetRef();
+    interactions.additionalAspectsMgr = Engine::RefTo(&clock);
+    interactions.socialIcon = UI::UIPictures::kActionSocial;
+    interactions.kissTemplate = General::InteractionTemplates::Kiss();
+    interactions.beatTemplate = General::InteractionTemplates::Beat();
+
     manager.houseRepresenter = Engine::RefTo(&representer);
     manager.UIWindowsMan = Engine::RefTo(&windows);
     manager.canvasGO = canvas.GetRef();
@@ -111,6 +121,7 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.additionalMenusMgr = Engine::RefTo(&menus);
     manager.eventMgr = Engine::RefTo(&events);
     manager.jobsMgr = Engine::RefTo(&jobs);
+    manager.interactionMgr = Engine::RefTo(&interactions);
     manager.playerInstPoint = content.values.playerInstPoint;
     manager.NPCsInstPoints = content.values.NPCsInstPoints;
     manager.agentValues = content.values.agent;
