@@ -31,8 +31,9 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "script ${stem} failed (${rc})")
 endif()
 if(EXISTS ${dir}/${stem}.check.sql)
+    # from the scripts' folder too, so that checks can share a query with `.read fixtures/...`
     execute_process(COMMAND sqlite3 ${WORK}/data/prefs.sqlite3 INPUT_FILE ${dir}/${stem}.check.sql
-                    OUTPUT_VARIABLE stored RESULT_VARIABLE rc)
+                    WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE stored RESULT_VARIABLE rc)
     file(READ ${dir}/${stem}.expected expected)
     if(NOT rc EQUAL 0 OR NOT stored STREQUAL expected)
         message(FATAL_ERROR "the store after ${stem} holds:\n${stored}\nexpected:\n${expected}")

@@ -1,0 +1,1 @@
+.read fixtures/goal_day.sql
