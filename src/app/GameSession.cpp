@@ -6,6 +6,7 @@
 #include "General/GameContent.h"
 #include "General/GameScenes.h"
 #include "General/InstallationKeys.h"
+#include "audio/SdlSound.h"
 #include "engine/DataFolderStore.h"
 
 namespace App {
@@ -22,6 +23,11 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
         dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
     runtime_.random.Seed(SeedFor(options));
+    // Headless runs and measurements stay silent; a player hears the game.
+    if (!options.headless && !options.measure) {
+        runtime_.SetSound(
+            std::make_shared<Audio::SdlSound>(Korvani::General::ContentDir() + "/sounds"));
+    }
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);
 }

@@ -228,6 +228,7 @@ void UISystem::RecordTaken(const Scene& scene, const Input& input) {
 }
 
 void UISystem::ProcessPointer(Scene& scene, Input& input) {
+    clicked_ = false;
     RecordTaken(scene, input);
     const Vec2 pos = input.PointerPosition();
     Button* over = ButtonAt(scene, pos);
@@ -267,6 +268,7 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
             pressed->pressed = false;
             if (pressed == over && pressed->interactable && !pressed->gameObject().IsDestroyed() &&
                 pressed->gameObject().ActiveInHierarchy()) {
+                clicked_ = true;
                 pressed->Click();
             }
         }

@@ -29,6 +29,8 @@ class UISystem {
     // world (floors, furniture, buildings, townspeople).
     bool PressTaken() const { return pressTaken_; }
     bool ReleaseTaken() const { return releaseTaken_; }
+    // Whether the last ProcessPointer clicked a button.
+    bool ClickedThisFrame() const { return clicked_; }
 
     // Topmost element under the point that takes pointer presses (an Image, Label or bar with
     // raycastTarget on an active "UI" object, where no scroll view around it clips it away), or
@@ -69,6 +71,7 @@ class UISystem {
     Ref<Button> hovered_;
     bool pressTaken_ = false;
     bool releaseTaken_ = false;
+    bool clicked_ = false;
     ScrollInput scrolls_;
     bool portrait_ = false;  // the screen of the last layout is taller than wide
     mutable std::vector<HitTarget> scratch_;
