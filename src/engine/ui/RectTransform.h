@@ -55,8 +55,16 @@ class RectTransform : public ComponentOf<RectTransform> {
     Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
     std::optional<RectPlacement> portrait;
 
+    // A canvas's child that the interface scale would push past the screen's edge is laid out at
+    // the largest scale at which it fits, never below the canvas's fitted one; false for an element
+    // that stands past the edge by design.
+    bool fitToScreen = true;
+
     // Screen pixels, filled by the layout pass every frame.
     Rect rect;
+    // Pixels per canvas unit the element was laid out at (the canvas's scale, or less where it
+    // had to fit the screen), filled by the layout pass; what its text and corners are drawn at.
+    float layoutScale = 1;
     // Set by a parent's LayoutGroup: the group places this element.
     bool drivenByLayout = false;
 

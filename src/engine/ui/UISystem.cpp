@@ -33,7 +33,9 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
         if (!root->ActiveSelf() || root->IsDestroyed())
             continue;
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
-            canvases_.push_back({root.get(), canvas->ScaleFactor(screenWidth, screenHeight)});
+            canvases_.push_back({root.get(),
+                                 canvas->Scale(screenWidth, screenHeight, interfaceScale),
+                                 canvas->ScaleFactor(screenWidth, screenHeight)});
         }
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
@@ -44,10 +46,60 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
     portrait_ = Canvas::IsPortrait(screenWidth, screenHeight);
     Rect screenRect{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const CanvasEntry& entry : canvases_) {
-        if (auto* rt = entry.object->GetComponent<RectTransform>())
+        if (auto* rt = entry.object->GetComponent<RectTransform>()) {
             rt->rect = screenRect;
-        LayoutChildren(*entry.object, screenRect, entry.scale);
+            rt->layoutScale = entry.scale;
+        }
+        LayoutCanvas(*entry.object, screenRect, entry.scale, entry.fitted);
     }
+}
+
+void UISystem::LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted) {
+    if (canvas.GetComponent<LayoutGroup>() != nullptr || scale <= fitted) {
+        LayoutChildren(canvas, screenRect, scale);
+        return;
+    }
+    for (const auto& child : canvas.Children()) {
+        const auto* rt = child->GetComponent<RectTransform>();
+        const float own =
+            rt != nullptr && rt->fitToScreen ? FitScale(*rt, screenRect, fitted, scale) : scale;
+        PlaceChild(*child, screenRect, own, nullptr);
+    }
+}
+
+namespace {
+// Within half a pixel: a rectangle laid out to the screen's edge is inside it.
+bool Inside(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+}  // namespace
+
+// Every edge of an element's rectangle moves in proportion to the scale, so the largest scale at
+// which it stays on the screen is where the first edge meets the screen's edge.
+float UISystem::FitScale(const RectTransform& rt, const Rect& screenRect, float fitted,
+                         float scale) const {
+    const Rect big = rt.Compute(screenRect, scale, portrait_);
+    if (Inside(screenRect, big))
+        return scale;
+    const Rect small = rt.Compute(screenRect, fitted, portrait_);
+    if (!Inside(screenRect, small))
+        return scale;  // off the screen at any scale: it stands there by design
+    float best = scale;
+    // The room left at each edge, at the fitted scale and at the chosen one.
+    const auto limit = [&](float atFitted, float atChosen) {
+        if (atChosen < 0 && atFitted > atChosen)
+            best = std::min(best, fitted + (scale - fitted) * atFitted / (atFitted - atChosen));
+    };
+    limit(small.x - screenRect.x, big.x - screenRect.x);
+    limit(small.y - screenRect.y, big.y - screenRect.y);
+    limit(screenRect.x + screenRect.w - (small.x + small.w),
+          screenRect.x + screenRect.w - (big.x + big.w));
+    limit(screenRect.y + screenRect.h - (small.y + small.h),
+          screenRect.y + screenRect.h - (big.y + big.h));
+    return std::max(best, fitted);
 }
 
 namespace {
@@ -87,22 +139,28 @@ void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float 
         LayoutGroupChildren(parent, parentRect, scale);
         return;
     }
-    auto* scroll = parent.GetComponent<ScrollRect>();
-    const GameObject* content =
-        scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
-    for (const auto& child : parent.Children()) {
-        Rect childRect = parentRect;
-        if (auto* rt = child->GetComponent<RectTransform>()) {
-            rt->drivenByLayout = false;
-            rt->rect = rt->Compute(parentRect, scale, portrait_);
-            if (child.get() == content) {
-                rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
-                                                NeededHeight(*child, rt->rect, scale, portrait_));
-            }
-            childRect = rt->rect;
+    ScrollRect* scroll = parent.GetComponent<ScrollRect>();
+    if (scroll != nullptr && !scroll->enabled)
+        scroll = nullptr;
+    for (const auto& child : parent.Children())
+        PlaceChild(*child, parentRect, scale, scroll);
+}
+
+void UISystem::PlaceChild(GameObject& child, const Rect& parentRect, float scale,
+                          ScrollRect* scroll) {
+    const GameObject* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    Rect childRect = parentRect;
+    if (auto* rt = child.GetComponent<RectTransform>()) {
+        rt->drivenByLayout = false;
+        rt->layoutScale = scale;
+        rt->rect = rt->Compute(parentRect, scale, portrait_);
+        if (&child == content) {
+            rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
+                                            NeededHeight(child, rt->rect, scale, portrait_));
         }
-        LayoutChildren(*child, childRect, scale);
+        childRect = rt->rect;
     }
+    LayoutChildren(child, childRect, scale);
 }
 
 void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale) {
@@ -156,6 +214,7 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
     }
     for (RectTransform* rt : items) {
         rt->drivenByLayout = true;
+        rt->layoutScale = scale;
         LayoutChildren(rt->gameObject(), rt->rect, scale);
     }
 }

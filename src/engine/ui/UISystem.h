@@ -13,6 +13,8 @@ class GameObject;
 class Button;
 class ProgressBar;
 class Canvas;
+class ScrollRect;
+class RectTransform;
 
 // Lays out the interface of a scene and turns pointer presses into button clicks.
 class UISystem {
@@ -46,11 +48,16 @@ class UISystem {
     // Canvases of the scene in draw order (lowest sort order first), each with its scale.
     struct CanvasEntry {
         GameObject* object;
-        float scale;
+        float scale;   // with the interface scale
+        float fitted;  // the reference fitted to the screen
     };
     const std::vector<CanvasEntry>& Canvases() const { return canvases_; }
 
     void Reset();
+
+    // The player's interface scale (1: the canvas fits its reference to the screen), kept across
+    // scenes; see Canvas::Scale and RectTransform::fitToScreen.
+    float interfaceScale = 1;
 
   private:
     // An element that takes presses, and the part of the screen its scroll views let it show in.
@@ -60,6 +67,11 @@ class UISystem {
     };
 
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
+    // A canvas's children, each at the canvas's scale or at the largest at which it fits.
+    void LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted);
+    float FitScale(const RectTransform& rt, const Rect& screenRect, float fitted,
+                   float scale) const;
+    void PlaceChild(GameObject& child, const Rect& parentRect, float scale, ScrollRect* scroll);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
     void CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const;
     void RecordTaken(const Scene& scene, const Input& input);
