@@ -5,6 +5,7 @@
 #include "General/ContentPaths.h"
 #include "General/GameContent.h"
 #include "General/GameScenes.h"
+#include "General/GameSettings.h"
 #include "General/InstallationKeys.h"
 #include "audio/SdlSound.h"
 #include "engine/DataFolderStore.h"
@@ -28,6 +29,7 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
         runtime_.SetSound(
             std::make_shared<Audio::SdlSound>(Korvani::General::ContentDir() + "/sounds"));
     }
+    Korvani::General::GameSettings::LoadAtStart(runtime_);
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);
 }

@@ -11,6 +11,9 @@ TEST_P(ScreenRulesTest, FromAFirstStartToTheTown) {
     CheckScreen("main menu, privacy window");
     Run("click Accept\nframes 2");
     CheckScreen("main menu");
+    Run("click Settings\nframes 2");
+    CheckScreen("settings");
+    Run("click Done\nframes 2");
     Run("click New game\nwait 0.5");
     CheckScreen("gender choice");
     Run("click Confirm\nwait 0.5");

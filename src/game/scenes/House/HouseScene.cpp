@@ -15,6 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavSurface.h"
+#include "engine/SoundService.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::House {
@@ -71,6 +72,7 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
 }  // namespace
 
 void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
+    scene.ambientSound = Engine::Sounds::kAmbientHouse;
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& managerObject = scene.CreateObject("House Manager");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);

@@ -4,6 +4,7 @@
 
 #include "General/GeneralUtils.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::UI {
 
@@ -14,6 +15,8 @@ void ObjectiveWindowStep::ShowObjectiveAchieved(int indexObjective) {
         throw std::logic_error("goal window: the controller \"" + gameObject().name +
                                "\" has no canvas or window factory");
     }
+    if (Engine::Runtime* runtime = GetRuntime())
+        runtime->Sound().Play(Engine::Sounds::kGoal);
     factory->CreateOkStyleWindow(
         *canvas, General::GeneralUtils::ObjectiveAchievedText(indexObjective), "Ok", [] {}, true);
 }

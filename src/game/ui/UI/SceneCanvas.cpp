@@ -4,6 +4,7 @@
 #include "UI/UIStyle.h"
 #include "UI/UITemplates.h"
 #include "UI/UIWindowsManager.h"
+#include "UI/WindowKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,6 +20,7 @@ Engine::GameObject& SceneCanvas::Create(Engine::Scene& scene) {
     // A smaller interface stops where text and buttons still read and take a finger.
     fit.smallestScale = Style::kSmallestScale;
     canvas.AddComponent<Engine::RectTransform>().Stretch();
+    canvas.AddComponent<WindowKeys>();
     return canvas;
 }
 
