@@ -10,6 +10,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Driver {
 
@@ -70,6 +71,14 @@ void PointerCommands::TapObject(DriverContext& context, const ScriptCommand& com
                             std::to_string(target.index));
     }
     const Engine::GameObject& object = *objects[static_cast<std::size_t>(target.index - 1)];
+    // An interface object (a button without a label, such as an action's cancel button) is
+    // pressed at the centre of its rectangle.
+    if (const auto* rect = object.GetComponent<Engine::RectTransform>();
+        rect != nullptr && object.layer == Engine::Layer::UI) {
+        RequireOnScreen(context, rect->rect.Center(), "the object's centre");
+        context.Tap(rect->rect.Center());
+        return;
+    }
     const Engine::Bounds bounds = Engine::RenderedBounds(object);
     const Engine::Vec3 centre = bounds.IsEmpty() ? object.transform.Position() : bounds.Center();
     const Engine::Vec2 point = ScreenPointOf(scene, centre);

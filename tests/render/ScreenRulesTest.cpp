@@ -50,6 +50,16 @@ TEST_P(ScreenRulesTest, ASavedDayAtHome) {
     CheckScreen("house, illness window");
 }
 
+TEST_P(ScreenRulesTest, AGameAtTheComputerDesk) {
+    LoadSavedGame(*store);
+    store->SetString("PlayerHouse", store->GetString("PlayerHouse") + ";60_-8,2_0_no details");
+    StartAtMainMenu();
+    Run("click Continue\nwait 0.5\nexpect-scene House\ntap-object 60\nexpect-text Computer");
+    CheckScreen("house, computer desk window");
+    Run("click Play a game\nwait 3\nexpect-text Score : 0");
+    CheckScreen("house, mini-game");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRulesTest,
                          ::testing::Values(Size{720, 1280}, Size{1280, 720}, Size{1920, 1080},
                                            Size{2560, 1440}),

@@ -22,6 +22,7 @@ class ViewFit;
 namespace Korvani::General {
 class AdditionalAspectsMgr;
 class FundamentalLevelsMgr;
+class MiniGameMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
@@ -58,6 +59,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> fadeImage;
     Engine::Ref<Engine::NavSurface> navMeshSurface;
     std::string sitIcon, tvIcon, bathIcon, toiletIcon, bookIcon, fridgeIcon, stoveIcon;
+    std::string computerIcon;
+    // The reflex game played at the computer desk (General::MiniGameMgr::MakeTemplate).
+    std::shared_ptr<const Engine::GameObject> miniGameTemplate;
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
@@ -73,6 +77,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool actionOccuring = false;
     Engine::RoutineHandle actionCor;
     HouseArticlePtr articleInUse;
+    // The mini-game being played at the desk, ended (and forgotten) when the player cancels.
+    Engine::Ref<General::MiniGameMgr> miniGame;
 
     // The scene's set-up, once the fields above are set.
     void SetUp();
@@ -87,6 +93,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    void ClickedOnComputer(const HouseArticlePtr& computer);
+    void EndMiniGame();
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -128,6 +136,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // A furniture action from its start to its end: reserve, walk, use, give the article back.
     Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
     Engine::Routine SittingRoutine(HouseArticlePtr seat);
+    // Walks to the desk, sits and plays until the cancel button.
+    Engine::Routine PlayingRoutine(HouseArticlePtr computer);
+    void StartMiniGame();
     Engine::Routine ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article);
     Engine::Routine WalkToArticle(const HouseArticlePtr& article, bool& reached);
     void BeginTimedUse(FurnitureUse& use, const HouseArticlePtr& seat, const TimedUse& timedUse);

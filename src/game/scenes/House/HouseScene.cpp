@@ -4,6 +4,7 @@
 #include "Camera/ViewFit.h"
 #include "General/AdditionalAspectsMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/MiniGameMgr.h"
 #include "House/HouseContent.h"
 #include "House/HouseManager.h"
 #include "HouseRepresentation/HouseRepresenter.h"
@@ -117,6 +118,8 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.bookIcon = UI::UIPictures::kActionRead;
     manager.fridgeIcon = UI::UIPictures::kActionFridge;
     manager.stoveIcon = UI::UIPictures::kActionStove;
+    manager.computerIcon = UI::UIPictures::kActionComputer;
+    manager.miniGameTemplate = General::MiniGameMgr::MakeTemplate();
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;
