@@ -19,6 +19,9 @@ class Canvas : public ComponentOf<Canvas> {
     // The scale an interface scale below 1 never takes the canvas under (see Scale): the smallest
     // at which its text and buttons still read and take a finger; 0 for no such limit.
     float smallestScale = 0;
+    // Room, in canvas units, that an element growing with the interface scale keeps from the
+    // screen's edges while it can.
+    float fitMargin = 0;
 
     static bool IsPortrait(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
 
@@ -37,6 +40,12 @@ class Canvas : public ComponentOf<Canvas> {
         const float fit = ScaleFactor(screenWidth, screenHeight);
         const float chosen = fit * interfaceScale;
         return interfaceScale < 1 ? std::max(chosen, std::min(fit, smallestScale)) : chosen;
+    }
+    // The scale of an element that does not grow with the interface (RectTransform::
+    // growsWithInterface): smaller with it, never larger than the fitted one.
+    float HudScale(int screenWidth, int screenHeight, float interfaceScale) const {
+        return std::min(Scale(screenWidth, screenHeight, interfaceScale),
+                        ScaleFactor(screenWidth, screenHeight));
     }
 };
 

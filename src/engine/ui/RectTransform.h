@@ -55,10 +55,11 @@ class RectTransform : public ComponentOf<RectTransform> {
     Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
     std::optional<RectPlacement> portrait;
 
-    // A canvas's child that the interface scale would push past the screen's edge is laid out at
-    // the largest scale at which it fits, never below the canvas's fitted one; false for an element
-    // that stands past the edge by design.
-    bool fitToScreen = true;
+    // A canvas's child that grows with an interface scale above 1 (a window, a menu); it stops
+    // growing where it would pass the screen's edge, never below the canvas's fitted scale. The
+    // heads-up display of play keeps the fitted scale: its pieces along the screen's edges would
+    // cover each other in the smaller room. Every element shrinks with a scale below 1.
+    bool growsWithInterface = false;
 
     // Screen pixels, filled by the layout pass every frame.
     Rect rect;

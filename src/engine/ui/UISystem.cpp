@@ -33,9 +33,9 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
         if (!root->ActiveSelf() || root->IsDestroyed())
             continue;
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
-            canvases_.push_back({root.get(),
-                                 canvas->Scale(screenWidth, screenHeight, interfaceScale),
-                                 canvas->ScaleFactor(screenWidth, screenHeight)});
+            canvases_.push_back(
+                {root.get(), canvas->Scale(screenWidth, screenHeight, interfaceScale),
+                 canvas->ScaleFactor(screenWidth, screenHeight), canvas->fitMargin});
         }
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
@@ -50,20 +50,7 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
             rt->rect = screenRect;
             rt->layoutScale = entry.scale;
         }
-        LayoutCanvas(*entry.object, screenRect, entry.scale, entry.fitted);
-    }
-}
-
-void UISystem::LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted) {
-    if (canvas.GetComponent<LayoutGroup>() != nullptr || scale <= fitted) {
-        LayoutChildren(canvas, screenRect, scale);
-        return;
-    }
-    for (const auto& child : canvas.Children()) {
-        const auto* rt = child->GetComponent<RectTransform>();
-        const float own =
-            rt != nullptr && rt->fitToScreen ? FitScale(*rt, screenRect, fitted, scale) : scale;
-        PlaceChild(*child, screenRect, own, nullptr);
+        LayoutCanvas(*entry.object, screenRect, entry.scale, entry.fitted, entry.margin);
     }
 }
 
@@ -77,28 +64,45 @@ bool Inside(const Rect& outer, const Rect& inner) {
 }
 }  // namespace
 
+void UISystem::LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted,
+                            float margin) {
+    if (canvas.GetComponent<LayoutGroup>() != nullptr || scale <= fitted) {
+        LayoutChildren(canvas, screenRect, scale);
+        return;
+    }
+    const float inset = margin * fitted;
+    const Rect room{screenRect.x + inset, screenRect.y + inset, screenRect.w - 2 * inset,
+                    screenRect.h - 2 * inset};
+    for (const auto& child : canvas.Children()) {
+        const auto* rt = child->GetComponent<RectTransform>();
+        float own = fitted;
+        if (rt != nullptr && rt->growsWithInterface) {
+            // Within the margins where it fits there at the fitted scale, else the whole screen.
+            const bool inRoom = Inside(room, rt->Compute(screenRect, fitted, portrait_));
+            own = FitScale(*rt, screenRect, inRoom ? room : screenRect, fitted, scale);
+        }
+        PlaceChild(*child, screenRect, own, nullptr);
+    }
+}
+
 // Every edge of an element's rectangle moves in proportion to the scale, so the largest scale at
-// which it stays on the screen is where the first edge meets the screen's edge.
-float UISystem::FitScale(const RectTransform& rt, const Rect& screenRect, float fitted,
-                         float scale) const {
-    const Rect big = rt.Compute(screenRect, scale, portrait_);
-    if (Inside(screenRect, big))
+// which it stays within `bounds` is where its first edge meets theirs.
+float UISystem::FitScale(const RectTransform& rt, const Rect& parent, const Rect& bounds,
+                         float fitted, float scale) const {
+    const Rect big = rt.Compute(parent, scale, portrait_);
+    if (Inside(bounds, big))
         return scale;
-    const Rect small = rt.Compute(screenRect, fitted, portrait_);
-    if (!Inside(screenRect, small))
-        return scale;  // off the screen at any scale: it stands there by design
+    const Rect small = rt.Compute(parent, fitted, portrait_);
     float best = scale;
     // The room left at each edge, at the fitted scale and at the chosen one.
     const auto limit = [&](float atFitted, float atChosen) {
         if (atChosen < 0 && atFitted > atChosen)
             best = std::min(best, fitted + (scale - fitted) * atFitted / (atFitted - atChosen));
     };
-    limit(small.x - screenRect.x, big.x - screenRect.x);
-    limit(small.y - screenRect.y, big.y - screenRect.y);
-    limit(screenRect.x + screenRect.w - (small.x + small.w),
-          screenRect.x + screenRect.w - (big.x + big.w));
-    limit(screenRect.y + screenRect.h - (small.y + small.h),
-          screenRect.y + screenRect.h - (big.y + big.h));
+    limit(small.x - bounds.x, big.x - bounds.x);
+    limit(small.y - bounds.y, big.y - bounds.y);
+    limit(bounds.x + bounds.w - (small.x + small.w), bounds.x + bounds.w - (big.x + big.w));
+    limit(bounds.y + bounds.h - (small.y + small.h), bounds.y + bounds.h - (big.y + big.h));
     return std::max(best, fitted);
 }
 

@@ -50,13 +50,14 @@ class UISystem {
         GameObject* object;
         float scale;   // with the interface scale
         float fitted;  // the reference fitted to the screen
+        float margin;  // Canvas::fitMargin
     };
     const std::vector<CanvasEntry>& Canvases() const { return canvases_; }
 
     void Reset();
 
     // The player's interface scale (1: the canvas fits its reference to the screen), kept across
-    // scenes; see Canvas::Scale and RectTransform::fitToScreen.
+    // scenes; see Canvas::Scale and RectTransform::growsWithInterface.
     float interfaceScale = 1;
 
   private:
@@ -68,8 +69,9 @@ class UISystem {
 
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
     // A canvas's children, each at the canvas's scale or at the largest at which it fits.
-    void LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted);
-    float FitScale(const RectTransform& rt, const Rect& screenRect, float fitted,
+    void LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted,
+                      float margin);
+    float FitScale(const RectTransform& rt, const Rect& parent, const Rect& bounds, float fitted,
                    float scale) const;
     void PlaceChild(GameObject& child, const Rect& parentRect, float scale, ScrollRect* scroll);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);

@@ -317,6 +317,7 @@ void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameCon
 
     Engine::GameObject& menu = W::Node(canvas, "Menu");
     W::RectOf(menu).Place({0.5f, 0.5f}, {0, 20}, {760, 830});
+    W::RectOf(menu).growsWithInterface = true;
     W::Card(menu);
     Engine::GameObject& card = *menu.FindDescendant("Panel");
     auto& title = W::Text(card, "Title", "Korvani Life", 104, UI::Style::kPrimaryDark, true);

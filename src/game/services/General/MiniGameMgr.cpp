@@ -131,7 +131,9 @@ float MiniGameMgr::Scale() const {
     const auto* canvas = canvasGO ? canvasGO->GetComponent<Engine::Canvas>() : nullptr;
     if (runtime == nullptr || canvas == nullptr)
         return 1;
-    return canvas->Scale(runtime->screen.width, runtime->screen.height, runtime->ui.interfaceScale);
+    // The game is part of the play's heads-up display (see RectTransform::growsWithInterface).
+    return canvas->HudScale(runtime->screen.width, runtime->screen.height,
+                            runtime->ui.interfaceScale);
 }
 
 void MiniGameMgr::LaunchElement() {

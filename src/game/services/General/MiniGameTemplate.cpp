@@ -77,8 +77,6 @@ MiniGameMgr::Template ScoreTemplate() {
 
 MiniGameMgr::Template ElementTemplate() {
     auto element = UIWidgets::Root("MiniGameElement", {kElementSize, kElementSize});
-    auto& rect = UIWidgets::RectOf(*element);
-    rect.fitToScreen = false;  // it crosses the screen's edges
     auto& image = element->AddComponent<Engine::Image>();
     image.picture = UI::UIPictures::kMiniGameSplash;
     image.color = Engine::Color::White();

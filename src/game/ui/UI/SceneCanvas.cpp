@@ -19,6 +19,7 @@ Engine::GameObject& SceneCanvas::Create(Engine::Scene& scene) {
     fit.portraitReference = kPortraitReference;
     // A smaller interface stops where text and buttons still read and take a finger.
     fit.smallestScale = Style::kSmallestScale;
+    fit.fitMargin = Style::kScreenMargin;
     canvas.AddComponent<Engine::RectTransform>().Stretch();
     canvas.AddComponent<WindowKeys>();
     return canvas;

@@ -119,6 +119,9 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
                        const char* field, GameObject& parent, Fill fill) {
     GameObject& blocker = factory.CreateUIScreen(parent);
     GameObject& root = CloneTemplate(tpl, field, parent);
+    // A window is read: it grows with the player's interface size (a heads-up panel does not).
+    if (auto* rect = root.GetComponent<Engine::RectTransform>())
+        rect->growsWithInterface = true;
     OffsetOverOpenWindows(root, parent);
     auto& w = WindowOf<W>(root);
     fill(w);
