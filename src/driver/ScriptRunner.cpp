@@ -9,6 +9,7 @@
 #include "driver/KeyCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
+#include "driver/SceneCommands.h"
 #include "driver/TimeCommands.h"
 
 namespace Driver {
@@ -29,9 +30,11 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},
         {"expect-state", ExpectCommands::ExpectState},
+        {"load-scene", SceneCommands::LoadScene},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
+        {"visit-house", SceneCommands::VisitHouse},
     };
 }
 

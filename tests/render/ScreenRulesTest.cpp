@@ -60,6 +60,35 @@ TEST_P(ScreenRulesTest, AGameAtTheComputerDesk) {
     CheckScreen("house, mini-game");
 }
 
+TEST_P(ScreenRulesTest, TheTown) {
+    LoadSavedGame(*store);
+    // Fifty acquaintances fill the houses list; $20 is too little for the car shop.
+    std::string relations;
+    for (int i = 0; i < 50; ++i)
+        relations += (i ? ";" : "") + std::to_string(i) + "_1!10_not together!0";
+    store->SetString("Relations", relations);
+    store->SetInt("Money", 20);
+    StartAtMainMenu();
+    Run("click Continue\nwait 0.5\nclick Get out\nwait 0.5\nexpect-scene City");
+    CheckScreen("city, in front of the house");
+    Run("click Go to\nwait 0.3\nexpect-text Go to");
+    CheckScreen("city, go-to menu");
+    Run("click People houses\nwait 0.3\nexpect-text Houses");
+    CheckScreen("city, houses list");
+    Run("close\nwait 0.2\nclick MoviesNow (Cinema)\nwait 3");
+    CheckScreen("city, driving");
+    Run("wait 12\nexpect-text MoviesNow");
+    CheckScreen("city, building window");
+    Run("close\nwait 0.2\nclick Go to\nclick Auto Machine (Car shop)\nwait 16\n"
+        "expect-text Auto Machine\nclick $900\nwait 0.3");
+    CheckScreen("city, car shop");
+    Run("click Buy\nwait 0.3\nexpect-text You don't have enough money");
+    CheckScreen("city, refusal over the car shop");
+    Run("click Ok\nclose\nwait 0.2\nclick Go to\nclick Simple Food (Grocery store)\n"
+        "wait 25\nexpect-text Simple Food\nclick $2\nwait 0.3");
+    CheckScreen("city, shop window");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRulesTest,
                          ::testing::Values(Size{720, 1280}, Size{1280, 720}, Size{1920, 1080},
                                            Size{2560, 1440}),

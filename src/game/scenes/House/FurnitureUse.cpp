@@ -14,6 +14,7 @@ void FurnitureUse::Undo() noexcept {
     if (inUse) {
         house.actionOccuring = false;
         house.articleInUse = nullptr;
+        house.ShowUIActionEnded();
     }
     Engine::Destroy(entry.Get());
     Engine::Destroy(extra.Get());

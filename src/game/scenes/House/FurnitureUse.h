@@ -13,8 +13,9 @@ class HouseManager;
 // or a cancel button), its reservations, the object it shows (a book, the toilet's screen, the
 // mini-game) and the player's seated pose. However the action ends — done, cut short by the
 // illness, or dropped with the scene — Undo (or the destructor) takes all of it back: the entry and
-// the object go, the player stands with his walker on and may tap the floor again, and the
-// reservations are withdrawn, last first (the television before its sofa).
+// the object go, the player stands with his walker on and may tap the floor again, the menu button
+// and the event panel come back, and the reservations are withdrawn, last first (the television
+// before its sofa).
 class FurnitureUse {
   public:
     explicit FurnitureUse(HouseManager& house) : house_(&house) {}

@@ -21,7 +21,11 @@ class ViewFit;
 }  // namespace Korvani::CamerasAndControls
 namespace Korvani::General {
 class AdditionalAspectsMgr;
+class AdditionalMenusMgr;
 class FundamentalLevelsMgr;
+class JobsMgr;
+class KVEventMgr;
+class InteractionMgr;
 class MiniGameMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
@@ -52,6 +56,10 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::ObjectRef canvasGO;
     Engine::Ref<General::FundamentalLevelsMgr> fundamentalLevelsMgr;
     Engine::Ref<General::AdditionalAspectsMgr> additionalAspects;
+    Engine::Ref<General::AdditionalMenusMgr> additionalMenusMgr;
+    Engine::Ref<General::KVEventMgr> eventMgr;
+    Engine::Ref<General::JobsMgr> jobsMgr;
+    Engine::Ref<General::InteractionMgr> interactionMgr;
     Engine::Vec2 playerInstPoint;
     std::vector<Engine::Vec2> NPCsInstPoints;
     HouseSceneValues::AgentValues agentValues;
@@ -71,6 +79,7 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool canClickOnNPCs = true;
     Engine::ObjectRef playerGO;
     Engine::ObjectRef screenUI;
+    std::vector<Engine::ObjectRef> guestsGO;  // a home party's guests present, in arrival order
     // The player's actions, one at a time (the actions list UI, the queue, names, icons, banner).
     General::ActionQueue actionQueue;
     bool canClickOnFloor = true;
@@ -95,6 +104,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnBed();
     void ClickedOnComputer(const HouseArticlePtr& computer);
     void EndMiniGame();
+    // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
+    void ClickedOnNPC(Engine::GameObject& theNPC);
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -109,6 +120,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // endAction.
     Engine::Routine CountTimeForAction(int nSeconds, std::function<void(int)> eachSecondAction,
                                        Action endAction);
+    // While a furniture action is in use the menu button and the event panel make way for it;
+    // they come back when it ends.
+    void HideUIActionOccuring();
     void ShowUIActionEnded();
 
     // --- the house and leaving it -------------------------------------------------------------
@@ -117,6 +131,13 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void GetOutButtonPressed();
     // Enters house building mode (offered by the menu hub at the player's own house).
     void ShowHouseBuildingMenu();
+    // A home party's guests arrive when its second step begins and leave when its fourth does.
+    // They come with the guests' own work; until then nobody arrives, so that a party runs its
+    // steps and, nobody having left, fails at the fourth.
+    void StartInstantiatingGuests() {}
+    void StartRemovingGuests() {}
+    // The end of every event here: the guests present go, the last to arrive first.
+    void DestroyGuests();
     void Sleep();
     void PlayerDeath();
 
@@ -163,6 +184,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void FitViewToHouse();
     void BuildWalkableSurface();
     void CreatePlayer();
+    void InitializeInteractions();
+    void CreateHost();
     std::string ChooseLayout() const;
 };
 

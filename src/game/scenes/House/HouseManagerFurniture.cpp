@@ -357,6 +357,7 @@ void HouseManager::BeginTimedUse(FurnitureUse& inUse, const HouseArticlePtr& sea
     }
     actionOccuring = true;
     articleInUse = seat;
+    HideUIActionOccuring();
 }
 
 void HouseManager::TakeSeat(const Engine::GameObject* seatPoint) {
@@ -403,6 +404,7 @@ Engine::Routine HouseManager::SittingRoutine(HouseArticlePtr seat) {
         a->SetBool("Sit", true);
     actionOccuring = true;
     articleInUse = seat;
+    HideUIActionOccuring();
     // The cancel button stands the player up; until then the queue waits.
     auto standUp = std::make_shared<bool>(false);
     entry.cancelAction = [standUp] { *standUp = true; };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "General/GeneralUtils.h"
+#include "General/SceneParams.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Runtime.h"
 
@@ -17,8 +18,25 @@ void ObjectiveWindowStep::ShowObjectiveAchieved(int indexObjective) {
     }
     if (Engine::Runtime* runtime = GetRuntime())
         runtime->Sound().Play(Engine::Sounds::kGoal);
-    factory->CreateOkStyleWindow(
+    Engine::GameObject& window = factory->CreateOkStyleWindow(
         *canvas, General::GeneralUtils::ObjectiveAchievedText(indexObjective), "Ok", [] {}, true);
+    shown_.push_back({indexObjective, window.GetRef()});
+}
+
+void ObjectiveWindowStep::Start() {
+    std::vector<int> unseen;
+    unseen.swap(General::SceneParams::allScenes.unseenObjectiveWindows);
+    for (const int goal : unseen)
+        ShowObjectiveAchieved(goal);
+}
+
+void ObjectiveWindowStep::OnDestroy() {
+    for (const Shown& shown : shown_) {
+        const Engine::GameObject* window = shown.window.Get();
+        if (window != nullptr && !window->IsDestroyed())
+            General::SceneParams::allScenes.unseenObjectiveWindows.push_back(shown.goal);
+    }
+    shown_.clear();
 }
 
 void ObjectiveWindowStep::RemapRefs(const Engine::RefMap& map) {

@@ -547,8 +547,11 @@ UITemplates::Template UITemplates::InteractionPanelTemplate() {
     w.stars = RefTo(&stars);
     auto& friendBar = W::Bar(p, "FriendLevel", Style::kPrimary);
     Place(friendBar.gameObject(), {0.5f, 0}, {0, 240}, {640, 38}, {0.5f, 0});
+    // The romance view has no stars: its bar takes their band, a heart before it.
     auto& romanceBar = W::Bar(p, "RomanceLevel", Style::kRomance);
-    Place(romanceBar.gameObject(), {0.5f, 0}, {0, 240}, {640, 38}, {0.5f, 0});
+    Place(romanceBar.gameObject(), {0.5f, 0}, {42, 196}, {580, 38}, {0.5f, 0});
+    auto& romanceHeart = W::Picture(romanceBar.gameObject(), "Heart", UIPictures::kHeart);
+    Place(romanceHeart.gameObject(), {0, 0.5f}, {-20, 0}, {64, 64}, {1, 0.5f});
     romanceBar.gameObject().SetActive(false);
     w.friendLevel = RefTo(&friendBar);
     w.romanceLevel = RefTo(&romanceBar);
