@@ -6,6 +6,7 @@
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
 #include "driver/ExpectCommands.h"
+#include "driver/KeyCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
 #include "driver/SceneCommands.h"
@@ -24,6 +25,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"tap-object", PointerCommands::TapObject},
         {"drag", PointerCommands::Drag},
         {"scroll", PointerCommands::Scroll},
+        {"key", KeyCommands::Key},
         {"expect-text", ExpectCommands::ExpectText},
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},

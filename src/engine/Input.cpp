@@ -56,6 +56,8 @@ void Input::BeginFrame() {
     position_ = queuedPosition_;
     scroll_ = queuedScroll_;
     queuedScroll_ = 0;
+    keysDown_ = queuedKeys_;
+    queuedKeys_ = {};
     down_ = queuedDown_;
     up_ = queuedUp_;
     queuedDown_ = queuedUp_ = false;
@@ -69,6 +71,7 @@ void Input::EndFrame() {
     if (up_)
         held_ = false;
     down_ = up_ = false;
+    keysDown_ = {};
     scroll_ = 0;
     std::erase_if(touches_, [this](const Touch& t) {
         return std::find(endedTouches_.begin(), endedTouches_.end(), t.fingerId) !=

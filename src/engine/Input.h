@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/Math.h"
@@ -6,6 +8,11 @@
 namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// The keys the game answers on a desktop: Escape closes the topmost window, Enter presses its
+// main button, F11 switches full screen. Other keys are not read.
+enum class Key { Escape, Enter, F11 };
+inline constexpr int kKeyCount = 3;
 
 struct Touch {
     int fingerId = 0;
@@ -27,6 +34,8 @@ class Input {
     float ScrollDelta() const { return scroll_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+    // Pressed this frame (a key held down does not repeat).
+    bool KeyDown(Key key) const { return keysDown_[Index(key)]; }
 
     // Feeding
     void MovePointer(Vec2 position);
@@ -36,12 +45,14 @@ class Input {
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
+    void PressKey(Key key) { queuedKeys_[Index(key)] = true; }
 
     void BeginFrame();
     void EndFrame();
 
   private:
     Touch* FindTouch(int fingerId);
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     bool down_ = false, held_ = false, up_ = false;
     bool queuedDown_ = false, queuedUp_ = false;
@@ -49,6 +60,7 @@ class Input {
     float scroll_ = 0, queuedScroll_ = 0;
     std::vector<Touch> touches_;
     std::vector<int> endedTouches_;
+    std::array<bool, kKeyCount> keysDown_{}, queuedKeys_{};
 };
 
 }  // namespace Engine
