@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -12,6 +13,15 @@ struct Touch {
     Vec2 position;       // screen pixels, origin top-left
     Vec2 deltaPosition;  // movement since the last frame
     TouchPhase phase = TouchPhase::Began;
+};
+
+// One input as it was fed, before a frame latched it (what a session recorder writes down).
+struct InputEvent {
+    enum class Kind { Press, Release, Move, Scroll, TouchDown, TouchMove, TouchUp };
+    Kind kind = Kind::Move;
+    Vec2 position;     // pointer or touch position
+    float scroll = 0;  // Scroll: the wheel's turn
+    int fingerId = 0;  // touches
 };
 
 // Pointer, wheel and touches of the current frame. Fed between frames by SDL events or the test
@@ -32,7 +42,7 @@ class Input {
     void MovePointer(Vec2 position);
     void PressPointer(Vec2 position);
     void ReleasePointer(Vec2 position);
-    void AddScroll(float delta) { queuedScroll_ += delta; }
+    void AddScroll(float delta);
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
@@ -40,8 +50,12 @@ class Input {
     void BeginFrame();
     void EndFrame();
 
+    // Hears every feeding call above, in order, as it is made.
+    std::function<void(const InputEvent&)> onFeed;
+
   private:
     Touch* FindTouch(int fingerId);
+    void Tell(const InputEvent& event) const;
 
     bool down_ = false, held_ = false, up_ = false;
     bool queuedDown_ = false, queuedUp_ = false;
