@@ -21,7 +21,8 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
     runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
         dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
-    runtime_.random.Seed(SeedFor(options));
+    seed_ = SeedFor(options);
+    runtime_.random.Seed(seed_);
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);
 }

@@ -6,6 +6,7 @@
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
 #include "driver/ExpectCommands.h"
+#include "driver/InputCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
 #include "driver/TimeCommands.h"
@@ -23,10 +24,19 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"tap-object", PointerCommands::TapObject},
         {"drag", PointerCommands::Drag},
         {"scroll", PointerCommands::Scroll},
+        {"press", InputCommands::Press},
+        {"move", InputCommands::Move},
+        {"release", InputCommands::Release},
+        {"wheel", InputCommands::Wheel},
+        {"touch-down", InputCommands::TouchDown},
+        {"touch-move", InputCommands::TouchMove},
+        {"touch-up", InputCommands::TouchUp},
+        {"resize", InputCommands::Resize},
         {"expect-text", ExpectCommands::ExpectText},
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},
         {"expect-state", ExpectCommands::ExpectState},
+        {"expect-seed", ExpectCommands::ExpectSeed},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
