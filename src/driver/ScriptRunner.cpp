@@ -7,6 +7,7 @@
 #include "driver/DriverContext.h"
 #include "driver/ExpectCommands.h"
 #include "driver/InputCommands.h"
+#include "driver/PlayCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
 #include "driver/TimeCommands.h"
@@ -40,6 +41,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
+        {"monkey", PlayCommands::Monkey},
     };
 }
 

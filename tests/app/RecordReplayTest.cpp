@@ -78,6 +78,22 @@ TEST(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameStateAndStore) {
               AppTest::StoreRows(folder.Path() / "played"));
 }
 
+TEST(RecordReplay, ARecordedScriptReplaysToTheSameState) {
+    // The monkey's inputs cover every kind, in every scene it reaches.
+    const TempFolder folder("korvani-record-script");
+    const fs::path monkey = folder.Path() / "monkey.kls";
+    std::ofstream(monkey) << "monkey 150\nstate\n";
+    const fs::path recording = folder.Path() / "session.kls";
+    int status = 0;
+    const std::string played = AppTest::RunHeadless(
+        monkey, "--seed 42 --size 960x540 --record '" + recording.string() + "'",
+        folder.Path() / "played", status);
+    ASSERT_EQ(status, 0) << played;
+    EXPECT_EQ(ReplayedState(recording, folder.Path() / "replayed"), AppTest::LastLine(played));
+    EXPECT_EQ(AppTest::StoreRows(folder.Path() / "replayed"),
+              AppTest::StoreRows(folder.Path() / "played"));
+}
+
 TEST(RecordReplay, AReplayWithAnotherSeedFailsAtOnceAndSaysWhichToUse) {
     const TempFolder folder("korvani-record-seed");
     const fs::path script = folder.Path() / "session.kls";

@@ -1,0 +1,24 @@
+#include "driver/PlayCommands.h"
+
+#include "driver/ArgReader.h"
+#include "driver/CommandFailed.h"
+#include "driver/DriverContext.h"
+#include "driver/Monkey.h"
+
+namespace Driver {
+
+namespace {
+constexpr long kMaxInputs = 100000000;
+}  // namespace
+
+void PlayCommands::Monkey(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(1, 1);
+    const long inputs = args.Whole(0, "the number of inputs", 1, kMaxInputs);
+    const auto seed = context.Seed();
+    if (!seed)
+        throw CommandFailed("this run does not know the seed of its random source");
+    Driver::Monkey(context, *seed).Run(inputs);
+}
+
+}  // namespace Driver
