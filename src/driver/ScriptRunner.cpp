@@ -42,6 +42,7 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
         {"monkey", PlayCommands::Monkey},
+        {"live-days", PlayCommands::LiveDays},
     };
 }
 
