@@ -91,10 +91,13 @@ void Monkey::Step() {
 }
 
 Monkey::Kind Monkey::Choose() {
-    int total = 0;
-    for (const Weight& w : kWeights)
-        total += w.weight;
-    int pick = random_.Range(1, total);
+    constexpr int kTotal = [] {
+        int total = 0;
+        for (const Weight& w : kWeights)
+            total += w.weight;
+        return total;
+    }();
+    int pick = random_.Range(1, kTotal);
     for (const Weight& w : kWeights) {
         pick -= w.weight;
         if (pick <= 0)

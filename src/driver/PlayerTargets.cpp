@@ -53,8 +53,8 @@ Engine::Vec3 PointInBox(const Engine::BoxCollider& box, Engine::Random* random) 
 }
 
 // Whether a tap at the screen point would reach some tappable object through the tap rule.
-bool TapReaches(DriverContext& context, const Engine::Camera& camera, Engine::Vec2 point) {
-    const Engine::Scene& scene = context.Scene();
+bool TapReaches(const DriverContext& context, const Engine::Scene& scene,
+                const Engine::Camera& camera, Engine::Vec2 point) {
     if (!context.OnScreen(point) || context.Runtime().ui.IsOverUI(scene, point))
         return false;
     Engine::RaycastHit hit;
@@ -94,9 +94,9 @@ std::vector<PlayerTargets::Target> PlayerTargets::Objects(DriverContext& context
         return out;
     for (const Engine::BoxCollider* box : TappableColliders(scene)) {
         Engine::Vec2 point = ScreenPoint(*camera, PointInBox(*box, random));
-        if (!TapReaches(context, *camera, point))
+        if (!TapReaches(context, scene, *camera, point))
             point = ScreenPoint(*camera, PointInBox(*box, nullptr));
-        if (TapReaches(context, *camera, point))
+        if (TapReaches(context, scene, *camera, point))
             out.push_back({point, box->gameObject().name});
     }
     return out;
