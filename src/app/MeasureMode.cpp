@@ -87,6 +87,30 @@ std::string PrepareNewGame(GameSession& session) {
     return {};
 }
 
+// A new game whose house is the largest configuration (22 floor pieces) furnished with the
+// largest template layout's articles: building mode's heaviest start.
+std::string PrepareLargestHouse(GameSession& session) {
+    if (std::string why = PrepareNewGame(session); !why.empty())
+        return why;
+    const std::string t3 = Korvani::General::GameParams::gameParams->GetNPCHouse3();
+    std::string layout = "4";
+    for (int i = 0; i < 22; ++i)
+        layout += ";0";
+    std::size_t at = 0;
+    for (int i = 0; i < 17; ++i)
+        at = t3.find(';', at) + 1;  // past "3" and its 16 floors
+    Korvani::General::GameData::playerHouse = layout + ";" + t3.substr(at);
+    return {};
+}
+
+// A new game whose player has just got out of his house.
+std::string PrepareLeavingHome(GameSession& session) {
+    if (std::string why = PrepareNewGame(session); !why.empty())
+        return why;
+    Korvani::General::SceneParams::city = {};
+    return {};
+}
+
 }  // namespace
 
 std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
@@ -96,6 +120,8 @@ std::vector<MeasureMode::SceneProbe> MeasureMode::Probes() {
         {"Gender", [](GameSession&) { return std::string(); }},
         {"CharacterCust", PrepareNewCharacter},
         {"House", PrepareNewGame},
+        {"City", PrepareLeavingHome},
+        {"HouseBuilding", PrepareLargestHouse},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Driver {
 
@@ -70,10 +71,32 @@ void PointerCommands::TapObject(DriverContext& context, const ScriptCommand& com
                             std::to_string(target.index));
     }
     const Engine::GameObject& object = *objects[static_cast<std::size_t>(target.index - 1)];
+    if (object.layer == Engine::Layer::UI) {
+        TapInterfaceObject(context, object);
+        return;
+    }
     const Engine::Bounds bounds = Engine::RenderedBounds(object);
     const Engine::Vec3 centre = bounds.IsEmpty() ? object.transform.Position() : bounds.Center();
     const Engine::Vec2 point = ScreenPointOf(scene, centre);
     RequireOnScreen(context, point, "the object's centre");
+    context.Tap(point);
+}
+
+// An interface object (a shop slot, a material slot) is tapped at the centre of its rectangle,
+// which must show that object, not something drawn over it.
+void PointerCommands::TapInterfaceObject(DriverContext& context, const Engine::GameObject& object) {
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr)
+        throw CommandFailed("the interface object \"" + object.name + "\" has no rectangle");
+    const Engine::Vec2 point = rect->rect.Center();
+    RequireOnScreen(context, point, "the object's centre");
+    const Engine::GameObject* hit = context.Runtime().ui.HitTest(context.Scene(), point);
+    for (const Engine::GameObject* o = hit; o != &object; o = o->Parent()) {
+        if (o == nullptr) {
+            throw CommandFailed("\"" + object.name + "\" is covered by " +
+                                (hit ? "\"" + hit->name + "\"" : std::string("nothing")));
+        }
+    }
     context.Tap(point);
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "driver/KeyCommands.h"
 #include "engine/Runtime.h"
 
 namespace Driver {
@@ -39,6 +40,8 @@ std::string LineFor(const Engine::InputEvent& e) {
             return "touch-move " + finger + Point(e.position);
         case Kind::TouchUp:
             return "touch-up " + finger + Point(e.position);
+        case Kind::KeyPress:
+            return std::string("press-key ") + KeyCommands::Name(e.key);
     }
     return "# an input of an unknown kind";
 }

@@ -8,8 +8,10 @@
 #include "driver/ExpectCommands.h"
 #include "driver/InputCommands.h"
 #include "driver/PlayCommands.h"
+#include "driver/KeyCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
+#include "driver/SceneCommands.h"
 #include "driver/TimeCommands.h"
 
 namespace Driver {
@@ -38,6 +40,10 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"expect-scene", ExpectCommands::ExpectScene},
         {"expect-state", ExpectCommands::ExpectState},
         {"expect-seed", ExpectCommands::ExpectSeed},
+        {"key", KeyCommands::Key},
+        {"press-key", KeyCommands::PressKey},
+        {"load-scene", SceneCommands::LoadScene},
+        {"visit-house", SceneCommands::VisitHouse},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -43,17 +45,38 @@ constexpr float kBoolWalkSpeed = 2.5f;
 
 // The figure faces +z with its right side at +x. A positive x angle swings a hanging limb
 // backwards and tips the head or spine forwards; a positive z angle lifts the right arm outwards.
-FigureAnimator::Pose Idle(float t) {
+// Standing still is never frozen: the chest breathes, the head looks about, and every few seconds
+// the weight shifts from one leg to the other (the hips slide over the standing foot, the other
+// knee eases). `phase` sets each figure apart so that a room of people never moves in step.
+FigureAnimator::Pose Idle(float t, float phase) {
     FigureAnimator::Pose p;
-    float breath = std::sin(t * 1.8f);
-    p.angles[kSpine] = {1.0f * breath, 0, 0};
-    p.angles[kChest] = {-1.2f * breath, 0, 0};
-    p.angles[kHead] = {2.0f * std::sin(t * 0.7f), 3.0f * std::sin(t * 0.45f), 0};
-    p.angles[kUpperArmL] = {2.0f, 0, -6.0f - 1.0f * breath};
-    p.angles[kUpperArmR] = {2.0f, 0, 6.0f + 1.0f * breath};
+    float breath = std::sin(t * 1.8f + phase);
+    float weight = std::sin(t * 0.8f + phase * 1.7f);
+    p.angles[kSpine] = {1.0f * breath, 0, -2.0f * weight};
+    p.angles[kChest] = {-1.2f * breath, 0, -0.8f * weight};
+    p.angles[kHead] = {2.0f * std::sin(t * 0.7f + phase), 3.0f * std::sin(t * 0.45f + phase),
+                       1.5f * weight};
+    p.angles[kUpperArmL] = {2.0f, 0, -6.0f - 1.0f * breath + 1.5f * weight};
+    p.angles[kUpperArmR] = {2.0f, 0, 6.0f + 1.0f * breath + 1.5f * weight};
     p.angles[kLowerArmL] = {-8.0f, 0, 0};
     p.angles[kLowerArmR] = {-8.0f, 0, 0};
+    // The legs lean against the hips' slide so the feet stay where they stand; the free knee
+    // bends a little.
+    p.hipsOffset = {0.025f * weight, -0.006f * std::abs(weight), 0};
+    p.angles[kUpperLegL] = {-1.0f * std::max(0.0f, -weight), 0, -1.7f * weight};
+    p.angles[kUpperLegR] = {-1.0f * std::max(0.0f, weight), 0, -1.7f * weight};
+    p.angles[kLowerLegL].x = 5.0f * std::max(0.0f, -weight);
+    p.angles[kLowerLegR].x = 5.0f * std::max(0.0f, weight);
     return p;
+}
+
+// A figure's own offset into the idle rhythms, from its name: the same figure moves the same way
+// in every run.
+float PhaseOf(const std::string& name) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
+    return static_cast<float>(hash % 6283u) / 1000.0f;
 }
 
 void AddScaled(FigureAnimator::Pose& to, const FigureAnimator::Pose& a,
@@ -76,8 +99,10 @@ void FigureAnimator::Step(float deltaSeconds) {
     const Animator* animator = gameObject().GetComponent<Animator>();
     if (rig == nullptr || animator == nullptr)
         return;
-    if (!resolved_)
+    if (!resolved_) {
         ResolveBones(*rig);
+        idlePhase_ = PhaseOf(gameObject().name);
+    }
     float dt = std::max(deltaSeconds, 0.0f);
     time_ += dt;
     UpdateWeights(*animator, dt);
@@ -92,8 +117,11 @@ void FigureAnimator::ResolveBones(const Rig& rig) {
         return index >= 0 ? rig.bones[static_cast<std::size_t>(index)].pivot.y : fallback;
     };
     sitDrop_ = std::abs(pivotY(kLowerLegL, -0.43f));
-    // Lying on the back leaves the hips about a hand's width above the ground.
+    // Lying on the back leaves the hips about a hand's width above the ground, a leg's length
+    // behind where the figure stood: it falls over its own feet.
     fallDrop_ = std::max(pivotY(kHips, 0.93f) - 0.12f, 0.0f);
+    fallBack_ = std::abs(pivotY(kUpperLegL, -0.03f)) + std::abs(pivotY(kLowerLegL, -0.43f)) +
+                std::abs(pivotY(kFootL, -0.39f));
     resolved_ = true;
 }
 
@@ -124,7 +152,7 @@ void FigureAnimator::UpdateWeights(const Animator& animator, float dt) {
 }
 
 FigureAnimator::Pose FigureAnimator::Blend() const {
-    Pose idle = Idle(time_);
+    Pose idle = Idle(time_, idlePhase_);
     Pose out = idle;
     for (int s = 0; s < kStateCount; ++s) {
         float w = weights_[static_cast<std::size_t>(s)];
@@ -136,7 +164,7 @@ FigureAnimator::Pose FigureAnimator::Blend() const {
 
 FigureAnimator::Pose FigureAnimator::StatePose(int state) const {
     const float t = time_;
-    Pose p = Idle(t);
+    Pose p = Idle(t, idlePhase_);
     auto& a = p.angles;
     switch (state) {
         case kWalk: {
@@ -200,13 +228,17 @@ FigureAnimator::Pose FigureAnimator::StatePose(int state) const {
             a[kLowerArmR] = {-55, -25, 0};
             break;
         case kLove: {
-            float beat = std::sin(t * 5.0f);
-            a[kUpperArmL] = {-32, 0, -12};
-            a[kUpperArmR] = {-32, 0, 12};
-            a[kLowerArmL] = {-95, 35, 0};
-            a[kLowerArmR] = {-95, -35, 0};
-            a[kHead] = {-6, 0, 10.0f * std::sin(t * 1.6f)};
-            a[kChest].x = -4.0f + 2.0f * beat;
+            // Both hands pressed on the heart, the head tilted, swaying gently.
+            float sway = std::sin(t * 2.2f);
+            a[kUpperArmL] = {-28, 0, 10};
+            a[kUpperArmR] = {-28, 0, -10};
+            a[kLowerArmL] = {-100, 62, 0};
+            a[kLowerArmR] = {-100, -62, 0};
+            a[kChest].x = -6;
+            a[kSpine] = {-2, 0, 4.0f * sway};
+            a[kNeck].z = 6;
+            a[kHead] = {-6, 0, 12.0f + 3.0f * sway};
+            p.hipsOffset.x = -0.02f * sway;
             break;
         }
         case kBeat: {
@@ -236,7 +268,9 @@ FigureAnimator::Pose FigureAnimator::StatePose(int state) const {
             a[kLowerArmR].x = -10;
             a[kUpperLegL] = {6, 0, -8};
             a[kUpperLegR] = {6, 0, 8};
-            p.hipsOffset.y = -fallDrop_;
+            a[kLowerLegL].x = 12;
+            a[kLowerLegR].x = 4;
+            p.hipsOffset = {0, -fallDrop_, -fallBack_};
             break;
         default:
             break;

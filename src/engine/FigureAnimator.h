@@ -44,8 +44,10 @@ class FigureAnimator : public ComponentOf<FigureAnimator> {
 
     std::array<int, kBoneCount> bones_{};
     bool resolved_ = false;
-    float sitDrop_ = 0.43f;  // hips drop when seated: the upper leg's length
-    float fallDrop_ = 0.8f;  // hips drop when lying on the ground
+    float sitDrop_ = 0.43f;   // hips drop when seated: the upper leg's length
+    float fallDrop_ = 0.8f;   // hips drop when lying on the ground
+    float fallBack_ = 0.85f;  // and how far behind the feet they land: a leg's length
+    float idlePhase_ = 0;     // this figure's offset into the idle rhythms
     std::array<float, kStateCount> weights_{};
     float speed_ = 0;
     float phase_ = 0;

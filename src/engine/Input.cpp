@@ -9,6 +9,15 @@ void Input::Tell(const InputEvent& event) const {
         onFeed(event);
 }
 
+void Input::PressKey(Key key) {
+    queuedKeys_[Index(key)] = true;
+    Tell({.kind = InputEvent::Kind::KeyPress,
+          .position = {},
+          .scroll = 0,
+          .fingerId = 0,
+          .key = key});
+}
+
 void Input::MovePointer(Vec2 position) {
     Tell({.kind = InputEvent::Kind::Move, .position = position});
     queuedPosition_ = position;
@@ -81,6 +90,8 @@ void Input::BeginFrame() {
     position_ = queuedPosition_;
     scroll_ = queuedScroll_;
     queuedScroll_ = 0;
+    keysDown_ = queuedKeys_;
+    queuedKeys_ = {};
     down_ = queuedDown_;
     up_ = queuedUp_;
     queuedDown_ = queuedUp_ = false;
@@ -94,6 +105,7 @@ void Input::EndFrame() {
     if (up_)
         held_ = false;
     down_ = up_ = false;
+    keysDown_ = {};
     scroll_ = 0;
     std::erase_if(touches_, [this](const Touch& t) {
         return std::find(endedTouches_.begin(), endedTouches_.end(), t.fingerId) !=

@@ -75,7 +75,10 @@ void PictureCache::Render(const Engine::Picture& picture, Entry& entry, int size
     target_.ResolveScene();
 
     if (!entry.texture || entry.size != size) {
-        entry.texture.Reset(GenTexture());
+        // A larger picture keeps its texture's name: a draw of this frame may hold it already,
+        // and a name given back could be handed at once to another texture (a text's).
+        if (!entry.texture)
+            entry.texture.Reset(GenTexture());
         glBindTexture(GL_TEXTURE_2D, entry.texture.Get());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

@@ -190,5 +190,26 @@ TEST_F(InterfaceRenderTest, PicturesShowIconsAndModelThumbnails) {
     EXPECT_EQ(renderer.LastFrameStats().cachedThumbnails, 1);
 }
 
+// A thumbnail shown small and then larger in the same frame (an inventory slot and the article
+// presented beside it) shows in both: the larger texture does not take the smaller one away from
+// the frame that still draws it.
+TEST_F(InterfaceRenderTest, AThumbnailShownAtTwoSizesInOneFrameShowsInBoth) {
+    Engine::Picture model;
+    model.model.push_back({Engine::Shape::Box, {}, {1, 1, 1}, {}, Color::Rgb(40, 200, 60)});
+    Engine::PictureLibrary::Shared().Register("test-crate-twice", model);
+    Show([](Engine::Scene& scene) {
+        GameObject& canvas = AddCanvas(scene);
+        AddWidget(canvas, "Small", {200, 300}, {150, 150}).AddComponent<Engine::Image>().picture =
+            "test-crate-twice";
+        AddWidget(canvas, "Large", {700, 200}, {600, 600}).AddComponent<Engine::Image>().picture =
+            "test-crate-twice";
+    });
+    for (const char* name : {"Small", "Large"}) {
+        const Rect r = RectOf(Scene(), name);
+        const Rgb middle = At(r.x + r.w / 2, r.y + r.h / 2);
+        EXPECT_GT(middle.g, middle.r + 60) << name;
+    }
+}
+
 }  // namespace
 }  // namespace RenderTest

@@ -11,6 +11,9 @@ TEST_P(ScreenRulesTest, FromAFirstStartToTheTown) {
     CheckScreen("main menu, privacy window");
     Run("click Accept\nframes 2");
     CheckScreen("main menu");
+    Run("click Settings\nframes 2");
+    CheckScreen("settings");
+    Run("click Done\nframes 2");
     Run("click New game\nwait 0.5");
     CheckScreen("gender choice");
     Run("click Confirm\nwait 0.5");
@@ -45,6 +48,45 @@ TEST_P(ScreenRulesTest, ASavedDayAtHome) {
     Run("wait 6\nexpect-text You fell ill because one of your bars has emptied. Cost of "
         "treatment: $300.");
     CheckScreen("house, illness window");
+}
+
+TEST_P(ScreenRulesTest, AGameAtTheComputerDesk) {
+    LoadSavedGame(*store);
+    store->SetString("PlayerHouse", store->GetString("PlayerHouse") + ";60_-8,2_0_no details");
+    StartAtMainMenu();
+    Run("click Continue\nwait 0.5\nexpect-scene House\ntap-object 60\nexpect-text Computer");
+    CheckScreen("house, computer desk window");
+    Run("click Play a game\nwait 3\nexpect-text Score : 0");
+    CheckScreen("house, mini-game");
+}
+
+TEST_P(ScreenRulesTest, TheTown) {
+    LoadSavedGame(*store);
+    // Fifty acquaintances fill the houses list; $20 is too little for the car shop.
+    std::string relations;
+    for (int i = 0; i < 50; ++i)
+        relations += (i ? ";" : "") + std::to_string(i) + "_1!10_not together!0";
+    store->SetString("Relations", relations);
+    store->SetInt("Money", 20);
+    StartAtMainMenu();
+    Run("click Continue\nwait 0.5\nclick Get out\nwait 0.5\nexpect-scene City");
+    CheckScreen("city, in front of the house");
+    Run("click Go to\nwait 0.3\nexpect-text Go to");
+    CheckScreen("city, go-to menu");
+    Run("click People houses\nwait 0.3\nexpect-text Houses");
+    CheckScreen("city, houses list");
+    Run("close\nwait 0.2\nclick MoviesNow (Cinema)\nwait 3");
+    CheckScreen("city, driving");
+    Run("wait 12\nexpect-text MoviesNow");
+    CheckScreen("city, building window");
+    Run("close\nwait 0.2\nclick Go to\nclick Auto Machine (Car shop)\nwait 16\n"
+        "expect-text Auto Machine\nclick $900\nwait 0.3");
+    CheckScreen("city, car shop");
+    Run("click Buy\nwait 0.3\nexpect-text You don't have enough money");
+    CheckScreen("city, refusal over the car shop");
+    Run("click Ok\nclose\nwait 0.2\nclick Go to\nclick Simple Food (Grocery store)\n"
+        "wait 25\nexpect-text Simple Food\nclick $2\nwait 0.3");
+    CheckScreen("city, shop window");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenRulesTest,

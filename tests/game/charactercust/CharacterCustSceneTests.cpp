@@ -340,6 +340,17 @@ TEST_F(CustScene, TheClothingStoreTakesExactlyOneHundredDollarsAndReturnsToTheCi
     EXPECT_EQ(rt.scenes.ActiveName(), "City");
 }
 
+TEST_F(CustScene, TheLookIsPaidBeforeTheGoalsRewardCounts) {
+    // $940 less $100, then the $50 reward and the $500 goal's $100: $990, short of $1000.
+    G::GameData::money = 940;
+    Open(G::Gender::Male, true);
+    PressAndFrame(mgr_->confirmTemplate);
+    Press(mgr_->confirmCharacter);
+    EXPECT_EQ(G::GameData::money, 990);
+    EXPECT_TRUE(catalogue_.gameObjectives.at(9)->IsAttained());
+    EXPECT_FALSE(catalogue_.gameObjectives.at(10)->IsAttained());
+}
+
 TEST_F(CustScene, WithoutOneHundredDollarsTheStoreRefusesAndDressingGoesOn) {
     G::GameData::money = 99;
     const auto before = G::GameData::characterCust;

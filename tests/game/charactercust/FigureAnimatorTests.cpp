@@ -120,4 +120,38 @@ TEST_F(FigurePoses, EveryOtherParameterHasItsOwnPose) {
     EXPECT_LT(BoneOf("hips").offset.y, -0.6f);
 }
 
+TEST_F(FigurePoses, StandingStillBreathesAndShiftsItsWeightAtItsOwnRhythm) {
+    // over ten seconds the hips slide from one foot to the other and the chest moves
+    float left = 0, right = 0;
+    Engine::Quat chest = BoneOf("chest").rotation;
+    bool breathes = false;
+    for (int i = 0; i < 600; ++i) {
+        Run(kDt);
+        left = std::min(left, BoneOf("hips").offset.x);
+        right = std::max(right, BoneOf("hips").offset.x);
+        breathes = breathes || !(BoneOf("chest").rotation == chest);
+    }
+    EXPECT_LT(left, -0.015f);
+    EXPECT_GT(right, 0.015f);
+    EXPECT_TRUE(breathes);
+    // another figure is at another point of its rhythm
+    auto other = Engine::GameObject::CreateDetached("another figure");
+    other->AddComponent<Engine::Rig>(*rig_);
+    other->AddComponent<Engine::Animator>();
+    auto& animator = other->AddComponent<Engine::FigureAnimator>();
+    for (int i = 0; i < 60; ++i) {
+        animator.Step(kDt);
+        figureAnimator_->Step(kDt);
+    }
+    const Engine::Rig& otherRig = *other->GetComponent<Engine::Rig>();
+    EXPECT_NE(otherRig.bones.at(static_cast<std::size_t>(otherRig.Find("hips"))).offset.x,
+              BoneOf("hips").offset.x);
+}
+
+TEST_F(FigurePoses, AFallenFigureLiesBehindWhereItStood) {
+    animator_->SetBool("Fall", true);
+    Run(1.5f);
+    EXPECT_LT(BoneOf("hips").offset.z, -0.7f);  // about a leg's length: the feet stay put
+}
+
 }  // namespace

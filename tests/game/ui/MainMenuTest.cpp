@@ -312,20 +312,4 @@ TEST_F(MainMenuTest, GenderToggleConfirmAndBack) {
     EXPECT_EQ(Scene(), "MainMenu");
 }
 
-TEST_F(MainMenuTest, UnfinishedScenesNameThemselvesAndLeadBack) {
-    KorvaniTest::Publish();
-    rt.scenes.LoadNow("City");
-    driver.Frames();
-    std::vector<std::string> texts;
-    std::vector<Engine::GameObject*> objects;
-    rt.scenes.Active()->CollectActive(objects);
-    for (auto* o : objects) {
-        if (auto* l = o->GetComponent<Engine::Label>())
-            texts.push_back(l->text);
-    }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "City"), texts.end());
-    ASSERT_TRUE(driver.ClickLabelled("Main menu"));
-    EXPECT_EQ(Scene(), "MainMenu");
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "General/GameData.h"
 #include "General/GeneralUtils.h"
+#include "General/SceneParams.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIWindowsManager.h"
@@ -68,6 +69,8 @@ TEST_F(ObjectiveWindowTest, MoneyGoalsWindowsLieUnderTheGoalsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
+        // A fresh scene and game: the last case's windows, still open, are forgotten.
+        rt.scenes.Unload();
         KorvaniTest::ResetGameData();
         rt.scenes.LoadNow("Test");
         G::GameData::money = c.money;
@@ -87,6 +90,26 @@ TEST_F(ObjectiveWindowTest, TheWindowsButtonOnlyClosesIt) {
     ASSERT_TRUE(driver.ClickLabelled("Ok"));
     EXPECT_TRUE(driver.Windows().empty());
     EXPECT_EQ(G::GameData::money, money);
+}
+
+TEST_F(ObjectiveWindowTest, AWindowStillOpenWhenItsSceneEndsOpensInTheNextOne) {
+    G::GeneralUtils::GameObjectiveIsAttained(2);
+    ASSERT_TRUE(driver.ClickLabelled("Ok"));  // seen: not shown again
+    G::GameData::money = 480;
+    // Reached on the doorstep: the scene changes at the end of this frame.
+    G::GeneralUtils::GameObjectiveIsAttained(6);
+    rt.scenes.LoadScene("Test");
+    driver.Frames(2);
+    EXPECT_EQ(WindowTexts(),
+              (std::vector<std::string>{Achieved("Enter a friend's house", 50),
+                                        Achieved("Have at least $500 in your bank account", 100)}));
+    EXPECT_TRUE(G::SceneParams::allScenes.unseenObjectiveWindows.empty());
+    // Seen there, they are gone for good.
+    ASSERT_TRUE(driver.ClickLabelled("Ok"));
+    ASSERT_TRUE(driver.ClickLabelled("Ok"));
+    rt.scenes.LoadScene("Test");
+    driver.Frames(2);
+    EXPECT_TRUE(WindowTexts().empty());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace Korvani::General {
 
 namespace {
 constexpr int kGoalFiveStarFriend = 0;
+constexpr int kGoalPartner = 1;
+constexpr std::int32_t kPartnersFirstLevel = 50;
 constexpr int kGoalTenFriends = 18;
 constexpr std::size_t kTenFriends = 10;
 }  // namespace
@@ -51,6 +53,25 @@ RomanceStandardRelation* Relation::Standard() const {
 
 RomancePropositionRelation* Relation::Proposition() const {
     return dynamic_cast<RomancePropositionRelation*>(romanceRelation.get());
+}
+
+bool Relation::IsPartner() const {
+    const RomanceStandardRelation* standard = Standard();
+    return standard != nullptr && standard->together;
+}
+
+void Relation::BecomePartners(const KVDate& now) {
+    romanceRelation = std::make_unique<RomanceStandardRelation>(true, kPartnersFirstLevel, now);
+    auto& partners = GameData::statistics.partnersList;
+    if (std::none_of(partners.begin(), partners.end(),
+                     [&](const auto& npc) { return npc.get() == theNPC.get(); })) {
+        partners.push_back(theNPC);
+    }
+    GeneralUtils::GameObjectiveIsAttained(kGoalPartner);
+}
+
+void Relation::BreakUp() {
+    romanceRelation = std::make_unique<RomanceStandardRelation>(false, 0, std::nullopt);
 }
 
 void Relation::UpdateFriendLevel(std::int32_t factor) {

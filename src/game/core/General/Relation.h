@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "General/KVDate.h"
 #include "General/NPC.h"
 #include "General/RomanceRelation.h"
 
@@ -34,9 +35,17 @@ class Relation {
     // 100, a proposition is withdrawn by a factor of 0 or less.
     void UpdateRomanceLevel(std::int32_t factor);
 
+    // The townsperson accepted the player's request: partners, the bar half full from `now`;
+    // the townsperson joins the partners ever had (once) and goal 1 is reached.
+    void BecomePartners(const KVDate& now);
+    // The partner leaves: not together, an empty bar, no date.
+    void BreakUp();
+
     // The romance state as one of its two kinds, or null.
     RomanceStandardRelation* Standard() const;
     RomancePropositionRelation* Proposition() const;
+    // A running romance as partners.
+    bool IsPartner() const;
 
     std::shared_ptr<const NPC> theNPC;
     std::int32_t friendLevel = 0;

@@ -26,6 +26,10 @@ struct AllScenesParams {
     std::optional<KVEventData> occuringEvent;
     std::shared_ptr<KVEvent> recentlyFailedEvent;  // null: none
     bool sleptOrWorkedOrDied = false;
+    // Goals whose "Objective achieved" window was still open when its scene ended (a goal
+    // reached on the way into a house or out of the clothing store), in the order they opened:
+    // the next scene that shows goal windows shows them again.
+    std::vector<int> unseenObjectiveWindows;
 };
 
 struct CityParams {

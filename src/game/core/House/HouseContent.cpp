@@ -7,6 +7,7 @@
 #include "General/ContentReader.h"
 #include "House/BathtubBehaviour.h"
 #include "House/SitArticleBehaviour.h"
+#include "HouseBuilding/ConfigurationTopView.h"
 #include "HouseBuilding/HouseArticlePool.h"
 #include "HouseRepresentation/FloorMatPool.h"
 #include "HouseRepresentation/HouseArticleKinds.h"
@@ -131,9 +132,10 @@ void HouseContent::LoadFurniture(const std::string& dir) {
         collider.center = bounds.Center();
         collider.size = bounds.Size();
 
-        const bool seats = HouseArticleKinds::IsArticleChair(id) ||
-                           HouseArticleKinds::IsArticleSofa(id) ||
-                           HouseArticleKinds::IsArticleToilet(id);
+        // The computer's seat is where its player sits, facing the screen.
+        const bool seats =
+            HouseArticleKinds::IsArticleChair(id) || HouseArticleKinds::IsArticleSofa(id) ||
+            HouseArticleKinds::IsArticleToilet(id) || HouseArticleKinds::IsArticleComputer(id);
         if (seats) {
             auto& sit = object->AddComponent<SitArticleBehaviour>();
             sit.sitTransform = AddPoint(*object, "Seat", file, file.Member(a, "seat", entry),
@@ -147,6 +149,7 @@ void HouseContent::LoadFurniture(const std::string& dir) {
                                     .GetRef();
         }
         pool->prices.push_back(file.Int(a, "price", entry, 0, 1000000));
+        pool->names.push_back(file.String(a, "name", entry));
         pool->thumbnails.push_back(FurniturePicture(id));
         pool->articles.push_back(std::move(object));
     }
@@ -365,6 +368,7 @@ void HouseContent::RegisterPictures() const {
         picture.modelYaw = 0;
         library.Register("floor:" + material.name, std::move(picture));
     }
+    HouseBuilding::ConfigurationTopView::RegisterAll(houseConfigurations);
 }
 
 }  // namespace Korvani::House

@@ -40,7 +40,8 @@ class HouseContent {
 
     static HouseContent Load(const std::string& contentDir);
 
-    // Thumbnails "furniture:<id>" and "floor:<id>" in Engine::PictureLibrary::Shared().
+    // Thumbnails "furniture:<id>" and "floor:<id>", and the configurations' top views
+    // (HouseBuilding::ConfigurationTopView), in Engine::PictureLibrary::Shared().
     void RegisterPictures() const;
     static std::string FurniturePicture(std::int32_t id) {
         return "furniture:" + std::to_string(id);

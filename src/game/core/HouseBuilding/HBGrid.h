@@ -4,6 +4,11 @@
 #include "General/Vector2Int.h"
 #include "engine/Math.h"
 
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
 namespace Korvani::HouseBuilding {
 
 // The placement grid: cell (i, j) covers world x from center.x + i * cellSize to
@@ -19,6 +24,12 @@ class HBGrid {
 
     // The cell under a floor point, rounding down on both sides of the centre.
     General::Vector2Int GetCellFromPoint(Engine::Vec3 point) const;
+
+    // The drawn grid: a root object "Grid" of `scene` whose children are the lines, thin boxes
+    // of lineMat without colliders. With h = size / 2 and m = 1 below size 4, otherwise h: lines
+    // along z at x = center.x + i * cellSize (i = 0 ... h) and, from size 2, at
+    // x = center.x - j * cellSize (j = 1 ... m); lines along x likewise in z.
+    Engine::GameObject& BuildGrid(Engine::Scene& scene) const;
 };
 
 }  // namespace Korvani::HouseBuilding

@@ -8,13 +8,15 @@
 
 namespace Korvani::HouseBuilding {
 
-// The furniture catalogue: templates (each named by its id in decimal), prices in dollars and
-// thumbnails (picture ids), index for index. The index is the shop position; the id is the name.
+// The furniture catalogue: templates (each named by its id in decimal), prices in dollars,
+// thumbnails (picture ids) and the names the shop shows, index for index. The index is the shop
+// position; the id is the name.
 class HouseArticlePool {
   public:
     std::vector<std::shared_ptr<const Engine::GameObject>> articles;
     std::vector<std::int32_t> prices;
     std::vector<std::string> thumbnails;
+    std::vector<std::string> names;  // "Red rug"
 
     // The first template named `id`; std::out_of_range when there is none (layouts are checked
     // with HasArticleOfId before they are built).

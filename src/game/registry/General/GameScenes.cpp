@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CharacterCust/CharacterCustScene.h"
+#include "City/CityScene.h"
 #include "General/ChooseGenderMgr.h"
 #include "General/ContentError.h"
 #include "General/GameContent.h"
@@ -13,10 +14,7 @@
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "House/HouseScene.h"
-#include "UI/MenuTownBackdrop.h"
-#include "UI/SceneCanvas.h"
-#include "UI/UIStyle.h"
-#include "UI/UIWidgets.h"
+#include "HouseBuilding/HBScene.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Runtime.h"
 
@@ -24,30 +22,8 @@ namespace Korvani {
 
 namespace {
 
-using UI::UIWidgets;
-
 void OpenMainMenu() {
     Engine::Runtime::Instance().scenes.LoadScene("MainMenu");
-}
-
-// A scene of the game that is not built yet: its name and the way back.
-void BuildUnfinishedScene(Engine::Scene& scene, const std::string& name) {
-    UI::MenuTownBackdrop::Build(scene, 225);
-    Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
-    UI::SceneCanvas::CreateWindowsManager(scene);
-    Engine::GameObject& box = UIWidgets::Node(canvas, "Unfinished");
-    UIWidgets::RectOf(box).Place({0.5f, 0.5f}, {0, 0}, {900, 520});
-    UIWidgets::Card(box);
-    Engine::GameObject& card = *box.FindDescendant("Panel");
-    auto& title = UIWidgets::Text(card, "Title", name, 72, UI::Style::kPrimaryDark, true);
-    UIWidgets::RectOf(title.gameObject()).Place({0.5f, 0}, {0, 60}, {800, 110}, {0.5f, 0});
-    auto& body = UIWidgets::Text(card, "Text", "This part of the town is still being built.",
-                                 UI::Style::kBodySize, UI::Style::kBodyText);
-    UIWidgets::RectOf(body.gameObject()).Place({0.5f, 0}, {0, 180}, {760, 120}, {0.5f, 0});
-    Engine::Button& back =
-        UIWidgets::MakeButton(card, "MainMenuButton", "Main menu", UI::ButtonKind::Primary);
-    UIWidgets::RectOf(back.gameObject()).Place({0.5f, 1}, {0, -64}, {440, 120}, {0.5f, 1});
-    back.AddClickHandler(&OpenMainMenu);
 }
 
 // The house, city and house-building scenes start only with a published catalogue (the
@@ -64,14 +40,17 @@ void BuildHouse(Engine::Scene& scene, const General::GameContent& content) {
         House::BuildHouseScene(scene, *content.house);
 }
 
-void BuildCity(Engine::Scene& scene) {
-    if (CatalogueOrMainMenu())
-        BuildUnfinishedScene(scene, "City");
+void BuildCity(Engine::Scene& scene, const General::GameContent& content) {
+    if (!CatalogueOrMainMenu())
+        return;
+    if (!content.town)
+        throw std::logic_error("the content handed to the scenes has no town");
+    City::BuildCityScene(scene, *content.town);
 }
 
-void BuildHouseBuilding(Engine::Scene& scene) {
+void BuildHouseBuilding(Engine::Scene& scene, const General::GameContent& content) {
     if (CatalogueOrMainMenu())
-        BuildUnfinishedScene(scene, "HouseBuilding");
+        HouseBuilding::BuildHouseBuildingScene(scene, *content.house);
 }
 
 // Why a place could not open, in plain words (empty when there are none), for the player; data
@@ -139,8 +118,9 @@ void RegisterGameScenes(Engine::SceneManager& scenes,
     scenes.Register("Gender", &General::ChooseGenderMgr::BuildScene);
     scenes.Register("CharacterCust", &CharacterCust::BuildCharacterCustScene);
     scenes.Register("House", [content](Engine::Scene& scene) { BuildHouse(scene, *content); });
-    scenes.Register("City", &BuildCity);
-    scenes.Register("HouseBuilding", &BuildHouseBuilding);
+    scenes.Register("City", [content](Engine::Scene& scene) { BuildCity(scene, *content); });
+    scenes.Register("HouseBuilding",
+                    [content](Engine::Scene& scene) { BuildHouseBuilding(scene, *content); });
     scenes.onLoadError = &OnLoadError;
     scenes.onRunError = &OnRunError;
 }

@@ -291,7 +291,7 @@ void CharacterCustMgr::ConfirmNewGame() {
         return;
     }
     SceneParams::house = General::HouseParams{-1};
-    SceneParams::allScenes = General::AllScenesParams{std::nullopt, nullptr, true};
+    SceneParams::allScenes = General::AllScenesParams{std::nullopt, nullptr, true, {}};
     try {
         General::GameData::Initialize(store);
     } catch (const General::SaveFormatError& e) {
@@ -326,8 +326,10 @@ void CharacterCustMgr::ConfirmClothingStore() {
     std::vector<std::int32_t> numbers;
     for (int n : CharacterCustUtils::GetCustItemNumbers(*createCharacterGO))
         numbers.push_back(n);
-    General::GeneralUtils::GameObjectiveIsAttained(kClothingStoreGoal);
+    // Paid before the goal's reward, as the town's shops are: the money goals it may set off see
+    // what the player has left, not a sum held only while the look was being paid for.
     General::GameData::money -= kClothingStorePrice;
+    General::GeneralUtils::GameObjectiveIsAttained(kClothingStoreGoal);
     General::GameData::characterCust.indexTemplate = indexTemplateSelected;
     General::GameData::characterCust.itemsNumbers = std::move(numbers);
     SceneParams::allScenes.sleptOrWorkedOrDied = false;

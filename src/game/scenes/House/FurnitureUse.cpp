@@ -14,9 +14,12 @@ void FurnitureUse::Undo() noexcept {
     if (inUse) {
         house.actionOccuring = false;
         house.articleInUse = nullptr;
+        house.ShowUIActionEnded();
     }
     Engine::Destroy(entry.Get());
     Engine::Destroy(extra.Get());
+    if (playsMiniGame)
+        house.EndMiniGame();
     if (inUse) {
         if (Engine::NavAgent* agent = house.PlayerAgent())
             agent->enabled = true;

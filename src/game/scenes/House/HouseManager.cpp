@@ -5,14 +5,19 @@
 
 #include "Camera/PanZoom.h"
 #include "Camera/ViewFit.h"
+#include "City/NPCBehaviour.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/CountTimeForAction.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/InteractionMgr.h"
+#include "General/JobsMgr.h"
 #include "General/KVEvent.h"
+#include "General/KVEventMgr.h"
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "General/ScreenFade.h"
@@ -88,7 +93,9 @@ std::string HouseManager::ChooseLayout() const {
 }
 
 void HouseManager::SetUp() {
+    additionalMenusMgr->Initialize();
     additionalAspects->Initialize();
+    jobsMgr->Initialize();
 
     screenUI = UIWindowsMan->CreateUIScreen(Canvas()).GetRef();
     screenUI->SetActive(false);
@@ -132,6 +139,26 @@ void HouseManager::SetUp() {
     if (cam)
         cam->EnableMovements();
     CreatePlayer();
+    InitializeInteractions();
+    if (!IsPlayersOwnHouse())
+        CreateHost();
+
+    eventMgr->Initialize([self] {
+        if (HouseManager* manager = self.Get())
+            manager->DestroyGuests();
+    });
+    // A home party whose first step ("Go home") is still running is done with it here.
+    const auto& event = SceneParams::allScenes.occuringEvent;
+    if (event && event->evt->IsHomeParty() && event->step == 1 && IsPlayersOwnHouse()) {
+        eventMgr->EventStepSuccessful();
+        StartInstantiatingGuests();
+    }
+}
+
+void HouseManager::DestroyGuests() {
+    for (auto guest = guestsGO.rbegin(); guest != guestsGO.rend(); ++guest)
+        Engine::Destroy(guest->Get());
+    guestsGO.clear();
 }
 
 void HouseManager::SetUpArticles() {
@@ -190,6 +217,51 @@ void HouseManager::CreatePlayer() {
     playerGO = player.GetRef();
 }
 
+// Set-up step 14: the interactions reach this house's action queue, walk and floor.
+void HouseManager::InitializeInteractions() {
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    interactionMgr->Initialize(
+        [self](Action action, const std::string& name, const std::string& icon) {
+            if (HouseManager* manager = self.Get())
+                manager->AddNewAction(std::move(action), name, icon);
+        },
+        [self](Engine::Vec2 point, Action endAction) {
+            if (HouseManager* manager = self.Get())
+                manager->StartRoutine(manager->MovePlayerToPoint(point, std::move(endAction)));
+        },
+        [self](bool clickable) {
+            if (HouseManager* manager = self.Get())
+                manager->canClickOnFloor = clickable;
+        },
+        [self] {
+            if (HouseManager* manager = self.Get())
+                manager->ActionEnded();
+        },
+        playerGO, actionQueue.actionsListUI);
+}
+
+// Set-up step 15: in townsperson k's house, k stands at the first townspeople's point, turned
+// towards where the player comes in, and a tap on the host opens the panel.
+void HouseManager::CreateHost() {
+    const auto index = static_cast<std::size_t>(SceneParams::house.idHouse);
+    City::NPCBehaviour& host = City::NPCBehaviour::CreateFigure(*gameObject().GetScene(), index);
+    Engine::GameObject& figure = host.gameObject();
+    const Engine::Vec2 point = NPCsInstPoints.at(0);
+    figure.transform.SetPosition({point.x, 0, point.y});
+    figure.transform.LookAtFlat({playerInstPoint.x, 0, playerInstPoint.y});
+    Engine::Ref<HouseManager> self = Engine::RefTo(this);
+    host.clickAction = [self, ref = figure.GetRef()] {
+        HouseManager* manager = self.Get();
+        if (manager != nullptr && ref)
+            manager->ClickedOnNPC(*ref);
+    };
+}
+
+void HouseManager::ClickedOnNPC(Engine::GameObject& theNPC) {
+    if (canClickOnNPCs)
+        interactionMgr->ShowInteractionPanelFor(theNPC);
+}
+
 // --- every frame ----------------------------------------------------------------------------
 
 void HouseManager::Update() {
@@ -245,10 +317,26 @@ Engine::Routine HouseManager::CountTimeForAction(int nSeconds,
         endAction();
 }
 
+void HouseManager::HideUIActionOccuring() {
+    if (General::AdditionalMenusMgr* menus = additionalMenusMgr.Get()) {
+        if (Engine::GameObject* button = menus->additionalMenusButton.Get())
+            button->SetActive(false);
+    }
+    if (General::KVEventMgr* events = eventMgr.Get())
+        events->HideEventUI();
+}
+
 void HouseManager::ShowUIActionEnded() {
-    if (fundamentalLevelsMgr) {
-        if (auto* bars = fundamentalLevelsMgr->FLUI.Get())
+    if (General::FundamentalLevelsMgr* needs = fundamentalLevelsMgr.Get()) {
+        if (auto* bars = needs->FLUI.Get())
             bars->gameObject().SetActive(true);
+    }
+    // The event panel shows only while an event runs; the manager knows whether one does.
+    if (General::KVEventMgr* events = eventMgr.Get())
+        events->ShowEventUI();
+    if (General::AdditionalMenusMgr* menus = additionalMenusMgr.Get()) {
+        if (Engine::GameObject* button = menus->additionalMenusButton.Get())
+            button->SetActive(true);
     }
     if (Engine::GameObject* button = getOutButton.Get())
         button->SetActive(true);
@@ -275,6 +363,7 @@ void HouseManager::GetOut() {
     if (IsPlayersOwnHouse()) {
         StorePlayerHouse();
     }
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kDoor);
     Engine::Runtime::Instance().scenes.LoadScene("City");
 }
 
@@ -285,7 +374,9 @@ void HouseManager::ShowHouseBuildingMenu() {
 
 void HouseManager::GetOutButtonPressed() {
     const auto& event = SceneParams::allScenes.occuringEvent;
-    if (!event || !event->evt || event->evt->eventType != General::KVEvent::kInviteAtHome) {
+    // Only the player's own house holds his party: from a friend's house he goes out to get home.
+    if (!event || !event->evt || event->evt->eventType != General::KVEvent::kInviteAtHome ||
+        !IsPlayersOwnHouse()) {
         GetOut();
         return;
     }
@@ -308,6 +399,7 @@ void HouseManager::GetOutButtonPressed() {
 }
 
 void HouseManager::PlayerDeath() {
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kIllness);
     CancelActionInProgress();
     StartRoutine(PlayerDeathRoutine());
 }

@@ -21,7 +21,12 @@ class ViewFit;
 }  // namespace Korvani::CamerasAndControls
 namespace Korvani::General {
 class AdditionalAspectsMgr;
+class AdditionalMenusMgr;
 class FundamentalLevelsMgr;
+class JobsMgr;
+class KVEventMgr;
+class InteractionMgr;
+class MiniGameMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
@@ -51,6 +56,10 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::ObjectRef canvasGO;
     Engine::Ref<General::FundamentalLevelsMgr> fundamentalLevelsMgr;
     Engine::Ref<General::AdditionalAspectsMgr> additionalAspects;
+    Engine::Ref<General::AdditionalMenusMgr> additionalMenusMgr;
+    Engine::Ref<General::KVEventMgr> eventMgr;
+    Engine::Ref<General::JobsMgr> jobsMgr;
+    Engine::Ref<General::InteractionMgr> interactionMgr;
     Engine::Vec2 playerInstPoint;
     std::vector<Engine::Vec2> NPCsInstPoints;
     HouseSceneValues::AgentValues agentValues;
@@ -58,6 +67,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> fadeImage;
     Engine::Ref<Engine::NavSurface> navMeshSurface;
     std::string sitIcon, tvIcon, bathIcon, toiletIcon, bookIcon, fridgeIcon, stoveIcon;
+    std::string computerIcon;
+    // The reflex game played at the computer desk (General::MiniGameMgr::MakeTemplate).
+    std::shared_ptr<const Engine::GameObject> miniGameTemplate;
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
@@ -67,12 +79,15 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool canClickOnNPCs = true;
     Engine::ObjectRef playerGO;
     Engine::ObjectRef screenUI;
+    std::vector<Engine::ObjectRef> guestsGO;  // a home party's guests present, in arrival order
     // The player's actions, one at a time (the actions list UI, the queue, names, icons, banner).
     General::ActionQueue actionQueue;
     bool canClickOnFloor = true;
     bool actionOccuring = false;
     Engine::RoutineHandle actionCor;
     HouseArticlePtr articleInUse;
+    // The mini-game being played at the desk, ended (and forgotten) when the player cancels.
+    Engine::Ref<General::MiniGameMgr> miniGame;
 
     // The scene's set-up, once the fields above are set.
     void SetUp();
@@ -87,6 +102,10 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    void ClickedOnComputer(const HouseArticlePtr& computer);
+    void EndMiniGame();
+    // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
+    void ClickedOnNPC(Engine::GameObject& theNPC);
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -101,6 +120,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // endAction.
     Engine::Routine CountTimeForAction(int nSeconds, std::function<void(int)> eachSecondAction,
                                        Action endAction);
+    // While a furniture action is in use the menu button and the event panel make way for it;
+    // they come back when it ends.
+    void HideUIActionOccuring();
     void ShowUIActionEnded();
 
     // --- the house and leaving it -------------------------------------------------------------
@@ -109,6 +131,13 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void GetOutButtonPressed();
     // Enters house building mode (offered by the menu hub at the player's own house).
     void ShowHouseBuildingMenu();
+    // A home party's guests arrive when its second step begins and leave when its fourth does.
+    // They come with the guests' own work; until then nobody arrives, so that a party runs its
+    // steps and, nobody having left, fails at the fourth.
+    void StartInstantiatingGuests() {}
+    void StartRemovingGuests() {}
+    // The end of every event here: the guests present go, the last to arrive first.
+    void DestroyGuests();
     void Sleep();
     void PlayerDeath();
 
@@ -128,6 +157,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // A furniture action from its start to its end: reserve, walk, use, give the article back.
     Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
     Engine::Routine SittingRoutine(HouseArticlePtr seat);
+    // Walks to the desk, sits and plays until the cancel button.
+    Engine::Routine PlayingRoutine(HouseArticlePtr computer);
+    void StartMiniGame();
     Engine::Routine ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article);
     Engine::Routine WalkToArticle(const HouseArticlePtr& article, bool& reached);
     void BeginTimedUse(FurnitureUse& use, const HouseArticlePtr& seat, const TimedUse& timedUse);
@@ -152,6 +184,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void FitViewToHouse();
     void BuildWalkableSurface();
     void CreatePlayer();
+    void InitializeInteractions();
+    void CreateHost();
     std::string ChooseLayout() const;
 };
 

@@ -103,7 +103,12 @@ void HouseManager::ClickedOnHouseArticle(Engine::GameObject& articleObject) {
     auto offer = [&](const std::string& title, const std::string& button, Action action) {
         UIWindowsMan->Create1ButtonWindWithText(Canvas(), title, button, std::move(action), true);
     };
-    if (HouseArticleKinds::IsSecondaryArticle(id)) {
+    if (HouseArticleKinds::IsArticleComputer(id)) {
+        offer("Computer", "Play a game", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnComputer(article);
+        });
+    } else if (HouseArticleKinds::IsSecondaryArticle(id)) {
         UIWindowsMan->CreateInformationWindow(Canvas(), "House Item");
     } else if (HouseArticleKinds::IsArticleTelevision(id)) {
         offer("Television", "Watch", [self, article] {
@@ -352,6 +357,7 @@ void HouseManager::BeginTimedUse(FurnitureUse& inUse, const HouseArticlePtr& sea
     }
     actionOccuring = true;
     articleInUse = seat;
+    HideUIActionOccuring();
 }
 
 void HouseManager::TakeSeat(const Engine::GameObject* seatPoint) {
@@ -398,6 +404,7 @@ Engine::Routine HouseManager::SittingRoutine(HouseArticlePtr seat) {
         a->SetBool("Sit", true);
     actionOccuring = true;
     articleInUse = seat;
+    HideUIActionOccuring();
     // The cancel button stands the player up; until then the queue waits.
     auto standUp = std::make_shared<bool>(false);
     entry.cancelAction = [standUp] { *standUp = true; };

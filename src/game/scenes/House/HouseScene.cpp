@@ -3,9 +3,17 @@
 #include "Camera/PanZoom.h"
 #include "Camera/ViewFit.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/InteractionMgr.h"
+#include "General/InteractionTemplates.h"
+#include "General/JobsMgr.h"
+#include "General/KVEventMgr.h"
+#include "General/MiniGameMgr.h"
 #include "House/HouseContent.h"
+#include "House/HouseGround.h"
 #include "House/HouseManager.h"
+#include "House/HouseManagerHost.h"
 #include "HouseRepresentation/HouseRepresenter.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
@@ -15,6 +23,7 @@
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavSurface.h"
+#include "engine/SoundService.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::House {
@@ -40,18 +49,6 @@ void CreateCamera(Engine::Scene& scene, const HouseSceneValues::CameraPose& pose
     manager.viewFit = Engine::RefTo(&fit);
 }
 
-// Grass around the house: seen, never walked on or tapped.
-void CreateGround(Engine::Scene& scene, const HouseSceneValues& values) {
-    Engine::GameObject& ground = scene.CreateObject("Ground");
-    auto& mesh = ground.AddComponent<Engine::MeshRenderer>();
-    Engine::MeshPart& grass =
-        mesh.Add(Engine::Shape::Box, {-10, -0.16f, 0}, {160, 0.1f, 120}, values.groundColor);
-    grass.pattern = Engine::Pattern::Grass;
-    grass.color2 = values.groundColor2;
-    grass.tiling = {40, 30};
-    mesh.castShadow = false;
-}
-
 std::shared_ptr<const Engine::GameObject> FadeTemplate() {
     std::shared_ptr<Engine::GameObject> fade = UI::UIWidgets::Root("Fade", {1920, 1080});
     UI::UIWidgets::RectOf(*fade).Stretch();
@@ -71,6 +68,7 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
 }  // namespace
 
 void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
+    scene.ambientSound = Engine::Sounds::kAmbientHouse;
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& managerObject = scene.CreateObject("House Manager");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);
@@ -80,7 +78,7 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     goalWindows.canvasGO = canvas.GetRef();
 
     CreateCamera(scene, content.values.camera, manager);
-    CreateGround(scene, content.values);
+    HouseGround::Create(scene, content.values);
 
     Engine::GameObject& houseObject = scene.CreateObject("House");
     auto& representer = houseObject.AddComponent<HouseRepresentation::HouseRepresenter>();
@@ -96,17 +94,43 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     auto& needs = managerObject.AddComponent<General::FundamentalLevelsMgr>();
     needs.UIWindowsMan = Engine::RefTo(&windows);
     needs.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& menus = managerObject.AddComponent<General::AdditionalMenusMgr>();
+    menus.UIWindowsMan = Engine::RefTo(&windows);
+    menus.canvasGO = canvas.GetRef();
+    menus.transparentSprite = UI::UIPictures::kTransparent;
+    auto& events = managerObject.AddComponent<General::KVEventMgr>();
+    events.UIWindowsMan = Engine::RefTo(&windows);
+    events.canvasGO = canvas.GetRef();
+    events.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& jobs = managerObject.AddComponent<General::JobsMgr>();
+    jobs.UIWindowsMan = Engine::RefTo(&windows);
+    jobs.canvasGO = canvas.GetRef();
+    jobs.additionalAspectsMgr = Engine::RefTo(&clock);
+    managerObject.AddComponent<HouseManagerHost>().houseManager = Engine::RefTo(&manager);
+
+    auto& interactions = managerObject.AddComponent<General::InteractionMgr>();
+    interactions.UIWindowsMan = Engine::RefTo(&windows);
+    interactions.canvasGO = canvas.GetRef();
+    interactions.additionalAspectsMgr = Engine::RefTo(&clock);
+    interactions.socialIcon = UI::UIPictures::kActionSocial;
+    interactions.kissTemplate = General::InteractionTemplates::Kiss();
+    interactions.beatTemplate = General::InteractionTemplates::Beat();
 
     manager.houseRepresenter = Engine::RefTo(&representer);
     manager.UIWindowsMan = Engine::RefTo(&windows);
     manager.canvasGO = canvas.GetRef();
     manager.fundamentalLevelsMgr = Engine::RefTo(&needs);
     manager.additionalAspects = Engine::RefTo(&clock);
+    manager.additionalMenusMgr = Engine::RefTo(&menus);
+    manager.eventMgr = Engine::RefTo(&events);
+    manager.jobsMgr = Engine::RefTo(&jobs);
+    manager.interactionMgr = Engine::RefTo(&interactions);
     manager.playerInstPoint = content.values.playerInstPoint;
     manager.NPCsInstPoints = content.values.NPCsInstPoints;
     manager.agentValues = content.values.agent;
     manager.getOutButton = CreateGetOutButton(canvas).GetRef();
     manager.fadeImage = FadeTemplate();
+    jobs.fadeImage = manager.fadeImage;
     manager.navMeshSurface = Engine::RefTo(&surface);
     manager.sitIcon = UI::UIPictures::kActionSit;
     manager.tvIcon = UI::UIPictures::kActionTv;
@@ -115,6 +139,8 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.bookIcon = UI::UIPictures::kActionRead;
     manager.fridgeIcon = UI::UIPictures::kActionFridge;
     manager.stoveIcon = UI::UIPictures::kActionStove;
+    manager.computerIcon = UI::UIPictures::kActionComputer;
+    manager.miniGameTemplate = General::MiniGameMgr::MakeTemplate();
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "General/GeneralUtils.h"
+#include "General/SceneParams.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::UI {
 
@@ -14,8 +16,27 @@ void ObjectiveWindowStep::ShowObjectiveAchieved(int indexObjective) {
         throw std::logic_error("goal window: the controller \"" + gameObject().name +
                                "\" has no canvas or window factory");
     }
-    factory->CreateOkStyleWindow(
+    if (Engine::Runtime* runtime = GetRuntime())
+        runtime->Sound().Play(Engine::Sounds::kGoal);
+    Engine::GameObject& window = factory->CreateOkStyleWindow(
         *canvas, General::GeneralUtils::ObjectiveAchievedText(indexObjective), "Ok", [] {}, true);
+    shown_.push_back({indexObjective, window.GetRef()});
+}
+
+void ObjectiveWindowStep::Start() {
+    std::vector<int> unseen;
+    unseen.swap(General::SceneParams::allScenes.unseenObjectiveWindows);
+    for (const int goal : unseen)
+        ShowObjectiveAchieved(goal);
+}
+
+void ObjectiveWindowStep::OnDestroy() {
+    for (const Shown& shown : shown_) {
+        const Engine::GameObject* window = shown.window.Get();
+        if (window != nullptr && !window->IsDestroyed())
+            General::SceneParams::allScenes.unseenObjectiveWindows.push_back(shown.goal);
+    }
+    shown_.clear();
 }
 
 void ObjectiveWindowStep::RemapRefs(const Engine::RefMap& map) {

@@ -16,6 +16,7 @@
 #include "UI/OneButtonWindWithText.h"
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/RomanceObjectivesWindow.h"
+#include "UI/SettingsWindow.h"
 #include "UI/TwoButtonsWindow.h"
 #include "UI/UIHudTemplates.h"
 #include "UI/UIPictures.h"
@@ -546,8 +547,11 @@ UITemplates::Template UITemplates::InteractionPanelTemplate() {
     w.stars = RefTo(&stars);
     auto& friendBar = W::Bar(p, "FriendLevel", Style::kPrimary);
     Place(friendBar.gameObject(), {0.5f, 0}, {0, 240}, {640, 38}, {0.5f, 0});
+    // The romance view has no stars: its bar takes their band, a heart before it.
     auto& romanceBar = W::Bar(p, "RomanceLevel", Style::kRomance);
-    Place(romanceBar.gameObject(), {0.5f, 0}, {0, 240}, {640, 38}, {0.5f, 0});
+    Place(romanceBar.gameObject(), {0.5f, 0}, {42, 196}, {580, 38}, {0.5f, 0});
+    auto& romanceHeart = W::Picture(romanceBar.gameObject(), "Heart", UIPictures::kHeart);
+    Place(romanceHeart.gameObject(), {0, 0.5f}, {-20, 0}, {64, 64}, {1, 0.5f});
     romanceBar.gameObject().SetActive(false);
     w.friendLevel = RefTo(&friendBar);
     w.romanceLevel = RefTo(&romanceBar);
@@ -603,6 +607,7 @@ void UITemplates::Fill(UIWindowsManager& m) {
     m.cancelableActionDetails = UIHudTemplates::CancelableActionDetailsTemplate();
     m.actionIcon = UIHudTemplates::ActionIconTemplate();
     m.actionDetailsWithPB = UIHudTemplates::ActionDetailsWithPBTemplate();
+    m.settingsWindow = SettingsWindow::MakeTemplate();
 }
 
 }  // namespace Korvani::UI

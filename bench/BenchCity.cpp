@@ -1,0 +1,80 @@
+// The city scene: setting up "City" (the town's world built, the controller wired, the player
+// placed in front of his house), and one frame of city logic while the car drives across town.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/GameTestSupport.h"
+
+#include "CharacterCust/CharacterCustData.h"
+#include "CharacterCust/CharacterCustUtils.h"
+#include "City/CityMgr.h"
+#include "City/CityScene.h"
+#include "General/GameData.h"
+#include "General/GameParams.h"
+#include "General/GameParamsContainer.h"
+#include "General/GameState.h"
+#include "General/SceneParams.h"
+#include "engine/MemoryStore.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+namespace G = Korvani::General;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A runtime after the main menu: catalogue published, a new game loaded, the player leaving home.
+std::unique_ptr<Engine::Runtime> Prepared() {
+    auto rt = std::make_unique<Engine::Runtime>();
+    rt->SetStore(std::make_unique<Engine::MemoryStore>());
+    KorvaniTest::Publish();
+    Korvani::CharacterCust::CharacterCustUtils::Initialize();
+    G::GameState state;
+    state.money = 350;
+    state.playerHouse = G::GameParams::gameParams->GetPlayerInitialHouse();
+    state.characterCust =
+        Korvani::CharacterCust::CharacterCustData::FromString("male;0;1_1_1_1_1_1_1_1_2");
+    state.currDate = G::KVDate(1, 9, 0);
+    state.currentCar = G::GameParams::gameParams->cars.at(1);
+    G::GameData::Assign(std::move(state));
+    G::SceneParams::ResetForLoadedGame();
+    G::SceneParams::city = {};
+    rt->scenes.Register("City", [](Engine::Scene& scene) {
+        Korvani::City::BuildCityScene(scene, *KorvaniTest::Content()->town);
+    });
+    return rt;
+}
+
+void BM_CitySetUp(benchmark::State& state) {
+    auto rt = Prepared();
+    rt->scenes.LoadNow("City");  // content and figures read once, as in a running game
+    for (auto _ : state) {
+        rt->scenes.LoadNow("City");
+        benchmark::DoNotOptimize(rt->scenes.Active());
+    }
+}
+BENCHMARK(BM_CitySetUp)->Unit(benchmark::kMillisecond);
+
+// One frame of the city while the car drives between the player's house and townsperson 0's,
+// 170 units west; each arrival's window is closed and the car sets off back.
+void BM_CityFrameDriving(benchmark::State& state) {
+    auto rt = Prepared();
+    rt->scenes.LoadNow("City");
+    rt->Frame(kFrame);
+    auto& city = *rt->scenes.Active()->Find("City Mgr")->GetComponent<Korvani::City::CityMgr>();
+    Engine::GameObject& home = *city.playerHouse;
+    Engine::GameObject& far = *city.NPCsHouses.front();
+    bool out = false;
+    for (auto _ : state) {
+        if (!city.IsDriving()) {
+            city.CloseBuildingWindow();
+            out = !out;
+            city.GoTo(out ? far : home);
+        }
+        rt->Frame(kFrame);
+    }
+}
+BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

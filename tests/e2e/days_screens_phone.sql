@@ -1,0 +1,1 @@
+.read days_screens.sql
