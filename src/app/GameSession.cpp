@@ -23,7 +23,8 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
     runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
         dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
-    runtime_.random.Seed(SeedFor(options));
+    seed_ = SeedFor(options);
+    runtime_.random.Seed(seed_);
     // Headless runs and measurements stay silent; a player hears the game.
     if (!options.headless && !options.measure) {
         runtime_.SetSound(

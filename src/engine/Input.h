@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,6 +20,16 @@ struct Touch {
     Vec2 position;       // screen pixels, origin top-left
     Vec2 deltaPosition;  // movement since the last frame
     TouchPhase phase = TouchPhase::Began;
+};
+
+// One input as it was fed, before a frame latched it (what a session recorder writes down).
+struct InputEvent {
+    enum class Kind { Press, Release, Move, Scroll, TouchDown, TouchMove, TouchUp, KeyPress };
+    Kind kind = Kind::Move;
+    Vec2 position;          // pointer or touch position
+    float scroll = 0;       // Scroll: the wheel's turn
+    int fingerId = 0;       // touches
+    Key key = Key::Escape;  // KeyPress
 };
 
 // Pointer, wheel and touches of the current frame. Fed between frames by SDL events or the test
@@ -41,17 +52,21 @@ class Input {
     void MovePointer(Vec2 position);
     void PressPointer(Vec2 position);
     void ReleasePointer(Vec2 position);
-    void AddScroll(float delta) { queuedScroll_ += delta; }
+    void AddScroll(float delta);
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
-    void PressKey(Key key) { queuedKeys_[Index(key)] = true; }
+    void PressKey(Key key);
 
     void BeginFrame();
     void EndFrame();
 
+    // Hears every feeding call above, in order, as it is made.
+    std::function<void(const InputEvent&)> onFeed;
+
   private:
     Touch* FindTouch(int fingerId);
+    void Tell(const InputEvent& event) const;
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     bool down_ = false, held_ = false, up_ = false;
