@@ -296,6 +296,28 @@ TEST_F(CityLifeTest, ADistantTownspersonAsksMoveTowardsAndTheDriveEndsBesideHim)
     EXPECT_TRUE(ui_.FindButton("Move towards"));
 }
 
+TEST_F(CityLifeTest, NoDriveStartsWhileThePlayerWalksUpAndTalks) {
+    SceneParams::city.guests = {Npc(3)};
+    Load();
+    Engine::GameObject& guest = *City().guests.front();
+    Tap(guest);
+    Press("Short talk");
+    EXPECT_FALSE(City().canClickOnBuildings);
+    EXPECT_FALSE(City().goToPlaceButton->interactable);
+    City().GoTo(Building("BurgerEmpire"));
+    EXPECT_FALSE(City().IsDriving());
+    Tap(*City().NPCs.front());  // a distant townsperson asks nothing now
+    EXPECT_EQ(ui_.FindButton("Move towards"), nullptr);
+    Run(7);
+    EXPECT_TRUE(City().canClickOnBuildings);
+    EXPECT_TRUE(City().goToPlaceButton->interactable);
+    const auto relation = G::GeneralUtils::GetRelationWith(Npc(3));
+    ASSERT_NE(relation, nullptr);
+    EXPECT_EQ(relation->friendLevel, 5);
+    City().GoTo(Building("BurgerEmpire"));
+    EXPECT_TRUE(City().IsDriving());
+}
+
 TEST_F(CityLifeTest, AGuestOpensThePanelWherever) {
     SceneParams::city.guests = {Npc(3)};
     Load();

@@ -113,8 +113,9 @@ void CityMgr::InitializeEvents() {
     });
 }
 
-// Talking in the street goes through this scene's action queue and walk; the town has no floor
-// to block.
+// Talking in the street goes through this scene's action queue and walk. Where the house blocks
+// its floor while the player walks up to a townsperson and talks, the town lets nothing start a
+// drive.
 void CityMgr::InitializeInteractions() {
     General::InteractionMgr& interactions = *interactionMgr;
     const Engine::Ref<CityMgr> self = Self();
@@ -127,7 +128,10 @@ void CityMgr::InitializeInteractions() {
         if (CityMgr* city = self.Get())
             city->StartMovePlayerToPoint(point, std::move(endAction));
     };
-    interactions.setFloorsClickable = [](bool) {};
+    interactions.setFloorsClickable = [self](bool clickable) {
+        if (CityMgr* city = self.Get())
+            city->SetDrivesAllowed(clickable);
+    };
     interactions.actionEnded = [self] {
         if (CityMgr* city = self.Get())
             city->ActionEnded();
@@ -192,7 +196,7 @@ void CityMgr::WireGoToButton() {
 // --- on foot and driving --------------------------------------------------------------------
 
 void CityMgr::SetInputLocked(bool locked) {
-    canClickOnBuildings = !locked;
+    canClickOnBuildings = !locked && !talking_;
     canClickOnNPCs = !locked;
     if (CamerasAndControls::PanZoom* panZoom = cam.Get()) {
         if (locked)
@@ -201,7 +205,16 @@ void CityMgr::SetInputLocked(bool locked) {
             panZoom->EnableMovements();
     }
     if (Engine::Button* button = goToPlaceButton.Get())
-        button->interactable = !locked;
+        button->interactable = !locked && !talking_;
+}
+
+// The walk up to a townsperson and the talk would go on from wherever a drive ended, across the
+// town: while they last, buildings, the "Go to" button and distant townspeople take no taps.
+void CityMgr::SetDrivesAllowed(bool allowed) {
+    talking_ = !allowed;
+    canClickOnBuildings = allowed && !driving_;
+    if (Engine::Button* button = goToPlaceButton.Get())
+        button->interactable = allowed && !driving_;
 }
 
 void CityMgr::ShowOnFoot() {

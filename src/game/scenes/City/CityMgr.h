@@ -112,6 +112,9 @@ class CityMgr : public Engine::ComponentOf<CityMgr, General::CityHost> {
     // The destination becomes `target` and the car drives to it; nothing while a drive runs.
     void GoTo(Engine::GameObject& target);
     bool IsDriving() const { return driving_; }
+    // Off while the player walks up to a townsperson and talks (the interaction controller's
+    // setFloorsClickable): no drive can start then.
+    void SetDrivesAllowed(bool allowed);
 
     // --- driving and walking ------------------------------------------------------------------
     // Drives to the ground point dest, then arrives (ArrivedToDestination).
@@ -232,6 +235,7 @@ class CityMgr : public Engine::ComponentOf<CityMgr, General::CityHost> {
     Engine::Ref<CityMgr> Self() { return Engine::RefTo(this); }
 
     bool driving_ = false;
+    bool talking_ = false;
 };
 
 }  // namespace Korvani::City

@@ -125,7 +125,8 @@ void CityMgr::ClickedOnNPC(Engine::GameObject& theNPC) {
         interactionMgr->ShowInteractionPanelFor(theNPC);
         return;
     }
-    ShowMoveTowardsWindow(theNPC);
+    if (!talking_)
+        ShowMoveTowardsWindow(theNPC);
 }
 
 void CityMgr::ShowMoveTowardsWindow(Engine::GameObject& figure) {
