@@ -159,21 +159,21 @@ class GameObject {
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on root objects of a scene
     std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    LifeToken token_ = MakeLifeToken();
-
     // One address per component type, to tell the types apart without the cost of a cast (never
     // written; not const, so that no two are ever merged).
     template <class T>
     static inline char typeKey = 0;
     // What GetComponent found for each type asked of this object (null for none). Components are
     // only ever added, never taken away while the object lives, so an answer holds until the
-    // next Attach, which forgets them all.
+    // next Attach, which forgets them all. Declared before the components, so that it outlives
+    // them.
     struct Lookup {
         const void* key;
         void* component;
     };
     mutable std::vector<Lookup> lookups_;
+    std::vector<std::unique_ptr<Component>> components_;
+    LifeToken token_ = MakeLifeToken();
 };
 
 // Deep-copies a template under `parent` (last child); a null parent is a std::invalid_argument.
