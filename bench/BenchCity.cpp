@@ -107,4 +107,34 @@ void BM_CityFramePartnerPanelOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_CityFramePartnerPanelOpen)->Unit(benchmark::kMicrosecond);
 
+// A whole game day in town (1440 s at 60 frames a second, clock and needs running): the car
+// drives to and fro across the town as above, the window at each end closed.
+void BM_CityGameDay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rt = Prepared();
+        rt->scenes.LoadNow("City");
+        rt->Frame(kFrame);
+        const auto cityRef =
+            rt->scenes.Active()->Find("City Mgr")->GetComponentRef<Korvani::City::CityMgr>();
+        bool out = false;
+        state.ResumeTiming();
+        for (int i = 0; i < 1440 * 60; ++i) {
+            Korvani::City::CityMgr* city = cityRef.Get();
+            if (city == nullptr) {
+                state.SkipWithError("the day left the town");
+                break;
+            }
+            if (!city->IsDriving()) {
+                city->CloseBuildingWindow();
+                out = !out;
+                city->GoTo(out ? *city->NPCsHouses.front() : *city->playerHouse);
+            }
+            rt->Frame(kFrame);
+        }
+        benchmark::DoNotOptimize(G::GameData::currDate);
+    }
+}
+BENCHMARK(BM_CityGameDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

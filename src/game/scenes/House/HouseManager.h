@@ -26,6 +26,7 @@ class FundamentalLevelsMgr;
 class JobsMgr;
 class KVEventMgr;
 class InteractionMgr;
+class MiniGameMgr;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
@@ -66,6 +67,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> fadeImage;
     Engine::Ref<Engine::NavSurface> navMeshSurface;
     std::string sitIcon, tvIcon, bathIcon, toiletIcon, bookIcon, fridgeIcon, stoveIcon;
+    std::string computerIcon;
+    // The reflex game played at the computer desk (General::MiniGameMgr::MakeTemplate).
+    std::shared_ptr<const Engine::GameObject> miniGameTemplate;
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
@@ -82,6 +86,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool actionOccuring = false;
     Engine::RoutineHandle actionCor;
     HouseArticlePtr articleInUse;
+    // The mini-game being played at the desk, ended (and forgotten) when the player cancels.
+    Engine::Ref<General::MiniGameMgr> miniGame;
 
     // The scene's set-up, once the fields above are set.
     void SetUp();
@@ -96,6 +102,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    void ClickedOnComputer(const HouseArticlePtr& computer);
+    void EndMiniGame();
     // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
     void ClickedOnNPC(Engine::GameObject& theNPC);
 
@@ -149,6 +157,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // A furniture action from its start to its end: reserve, walk, use, give the article back.
     Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
     Engine::Routine SittingRoutine(HouseArticlePtr seat);
+    // Walks to the desk, sits and plays until the cancel button.
+    Engine::Routine PlayingRoutine(HouseArticlePtr computer);
+    void StartMiniGame();
     Engine::Routine ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article);
     Engine::Routine WalkToArticle(const HouseArticlePtr& article, bool& reached);
     void BeginTimedUse(FurnitureUse& use, const HouseArticlePtr& seat, const TimedUse& timedUse);
