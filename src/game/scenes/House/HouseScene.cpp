@@ -14,8 +14,11 @@
 #include "House/HouseManager.h"
 #include "House/HouseManagerHost.h"
 #include "HouseRepresentation/HouseRepresenter.h"
+#include "UI/FridgePanel.h"
+#include "UI/KitchenTemplates.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
+#include "UI/StovePanel.h"
 #include "UI/UIPictures.h"
 #include "UI/UIWidgets.h"
 #include "UI/UIWindowsManager.h"
@@ -61,6 +64,16 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
         UI::UIWidgets::MakeButton(canvas, "GetOutButton", "Get out", UI::ButtonKind::Primary);
     UI::UIWidgets::RectOf(button.gameObject()).Place({1, 1}, {-48, -48}, {320, 112}, {1, 1});
     return button.gameObject();
+}
+
+// The kitchen's panel of kind Panel, made once under the canvas; the house hides it at set-up.
+template <class Panel>
+Panel& CreateKitchenPanel(const std::shared_ptr<const Engine::GameObject>& tpl,
+                          Engine::GameObject& canvas) {
+    Engine::GameObject& root = Engine::Instantiate(*tpl, &canvas);
+    auto* panel = root.GetComponent<Panel>();
+    panel->Initialize();
+    return *panel;
 }
 
 }  // namespace
@@ -139,6 +152,11 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;
+    manager.fridgePanel = Engine::RefTo(
+        &CreateKitchenPanel<UI::FridgePanel>(UI::KitchenTemplates::FridgeTemplate(), canvas));
+    manager.stovePanel = Engine::RefTo(
+        &CreateKitchenPanel<UI::StovePanel>(UI::KitchenTemplates::StoveTemplate(), canvas));
+    manager.transparent = UI::UIPictures::kTransparent;
     manager.SetUp();
 }
 
