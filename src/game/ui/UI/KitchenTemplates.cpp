@@ -75,8 +75,8 @@ void IngredientRow(GameObject& rows) {
 }  // namespace
 
 KitchenTemplates::Template KitchenTemplates::FridgeTemplate() {
-    auto root = W::Root("FridgePanel", {1700, 860});
-    GameObject& panel = Body(*root, {1000, 1620});
+    auto root = W::Root("FridgePanel", {1700, 820});
+    GameObject& panel = Body(*root, {1000, 1580});
     auto& w = root->AddComponent<FridgePanel>();
 
     auto& fridgeTitle = Heading(panel, "FridgeTitle", "Fridge");
@@ -125,8 +125,8 @@ KitchenTemplates::Template KitchenTemplates::StoveTemplate() {
 
     // The ingredients on the right; upright, under the meal.
     W::ScrollList rows = W::MakeScrollList(panel, "Ingredients", Engine::LayoutKind::Column, 12);
-    Place(*rows.viewport, {1, 0}, {-70, 150}, {560, 680}, {1, 0});
-    W::PlacePortrait(*rows.viewport, {0.5f, 0}, {0, 690}, {560, 760}, {0.5f, 0});
+    Place(*rows.viewport, {1, 0}, {-70, 150}, {560, 700}, {1, 0});
+    W::PlacePortrait(*rows.viewport, {0.5f, 0}, {0, 690}, {760, 760}, {0.5f, 0});
     rows.container->name = "IngredientRows";
     IngredientRow(*rows.container);
 
