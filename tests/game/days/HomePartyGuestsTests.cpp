@@ -162,6 +162,9 @@ TEST_F(HomePartyGuests, TheLastToLeaveCompletesTheParty) {
     Load();
     CountChanges(26);
     ASSERT_EQ(Manager().guestsGO.size(), 2u);
+    // The first guest's panel is open when he goes: it goes with him.
+    Manager().ClickedOnNPC(*Manager().guestsGO.front());
+    ASSERT_TRUE(Manager().interactionMgr->PanelOpen());
     EndTheFun();
     Run(1);
     ASSERT_EQ(Running()->step, 4);
@@ -177,6 +180,7 @@ TEST_F(HomePartyGuests, TheLastToLeaveCompletesTheParty) {
         }
     }
     ASSERT_EQ(departures.size(), 2u);
+    EXPECT_FALSE(Manager().interactionMgr->PanelOpen());
     EXPECT_LE(departures.back(), 26);
     EXPECT_EQ(present[1], (std::vector<std::string>{Npc(1)->name}));
     EXPECT_FALSE(Running());

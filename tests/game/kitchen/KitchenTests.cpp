@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "General/FridgeBehaviour.h"
+#include "General/SaveFormatError.h"
 #include "General/StoveBehaviour.h"
 #include "UI/ContainerFill.h"
 #include "UI/FridgePanel.h"
@@ -275,26 +276,32 @@ TEST_F(KitchenTest, AMealOnTheStoveOpensItsOwnRecipeAndWaitsForAPlaceInTheInvent
 // ingredients, taken when the pot went on, are gone either way.
 TEST_F(KitchenTest, LeavingMidCookingAtEveryMinuteFindsTheMealReadyOnReturn) {
     const G::Recipe& hamburger = Catalogue().recipes.at(0);
-    for (int minute = 0; minute <= StoveBehaviour::kCookingMinutes + 1; ++minute) {
-        for (double early : {0.0, 1.0 / 60}) {
-            SCOPED_TRACE("left after " + std::to_string(minute) + " minutes less " +
-                         std::to_string(early));
-            GameData::playerHouse = Catalogue().GetPlayerInitialHouse();
-            GameData::inventory.articles.clear();
-            Hold("Onion", 1);
-            Hold("Burger Buns", 2);
-            Hold("Burger Meat", 1);
-            Load();
-            StoveBehaviour::TakeIngredients(hamburger, GameData::inventory);
-            Stove().Cook(hamburger.meal, nullptr);
-            Run(std::max(0.0, minute - early));
-            LeaveAndComeBack();
-            EXPECT_EQ(Stove().food, hamburger.meal);
-            EXPECT_EQ(Stove().timeCookingLeft, StoveBehaviour::kFinished);
-            EXPECT_TRUE(GameData::inventory.articles.empty());
-            EXPECT_TRUE(Stove().TransferTo(GameData::inventory, Catalogue().containerSize));
-            EXPECT_EQ(GameData::inventory.articles, (std::vector{hamburger.meal}));
-        }
+    std::vector<double> moments;  // every minute, and a frame before the pot is done
+    for (int minute = 0; minute <= StoveBehaviour::kCookingMinutes + 1; ++minute)
+        moments.push_back(minute);
+    moments.push_back(StoveBehaviour::kCookingMinutes - 1.0 / 60);
+    for (const double moment : moments) {
+        SCOPED_TRACE("left after " + std::to_string(moment) + " minutes");
+        GameData::playerHouse = Catalogue().GetPlayerInitialHouse();
+        GameData::inventory.articles.clear();
+        GameData::attainedGameObjectives.clear();
+        G::SceneParams::allScenes.unseenObjectiveWindows.clear();
+        GameData::money = 350;
+        Hold("Onion", 1);
+        Hold("Burger Buns", 2);
+        Hold("Burger Meat", 1);
+        Load();
+        StoveBehaviour::TakeIngredients(hamburger, GameData::inventory);
+        Stove().Cook(hamburger.meal, nullptr);
+        Run(moment);
+        LeaveAndComeBack();
+        EXPECT_EQ(Stove().food, hamburger.meal);
+        EXPECT_EQ(Stove().timeCookingLeft, StoveBehaviour::kFinished);
+        EXPECT_TRUE(GameData::inventory.articles.empty());
+        // Prepared either way: in the house, or as the player left.
+        EXPECT_TRUE(Attained(StoveBehaviour::kPrepareAMealGoal));
+        EXPECT_TRUE(Stove().TransferTo(GameData::inventory, Catalogue().containerSize));
+        EXPECT_EQ(GameData::inventory.articles, (std::vector{hamburger.meal}));
     }
 }
 
@@ -322,6 +329,25 @@ TEST_F(KitchenTest, RepeatedIngredientsAreCountedTogether) {
                          std::invalid_argument);
             EXPECT_EQ(Held("Egg"), c.eggs);
             EXPECT_EQ(Held("Onion"), 1);
+        }
+    }
+}
+
+// A stored fridge or stove whose food is no food article is a damaged layout, named as such.
+TEST_F(KitchenTest, StoredFoodThatIsNoFoodArticleIsALayoutError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {kEmptyStove, "58_12,-9_0_38"},    {kEmptyStove, "58_12,-9_0_-1"},
+        {kEmptyStove, "58_12,-9_0_soup"},  {kEmptyFridge, "62_0,-9_90_3!99"},
+        {kEmptyFridge, "62_0,-9_90_3!!4"}, {kEmptyFridge, "62_0,-9_90_"}};
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(to);
+        GameData::playerHouse = Catalogue().GetPlayerInitialHouse();
+        ReplaceInLayout(from, to);
+        try {
+            Load();
+            ADD_FAILURE() << "built the house";
+        } catch (const G::SaveFormatError& e) {
+            EXPECT_EQ(e.Key(), "PlayerHouse");
         }
     }
 }

@@ -357,12 +357,18 @@ void HouseManager::UpdateDetailsOfArticles() {
             continue;
         if (const auto* fridge = object->GetComponent<General::FridgeBehaviour>())
             article->details = fridge->Details();
-        else if (const auto* stove = object->GetComponent<General::StoveBehaviour>())
+        else if (auto* stove = object->GetComponent<General::StoveBehaviour>())
             article->details = stove->Details();
     }
 }
 
 void HouseManager::StorePlayerHouse() {
+    // Whatever cooks is ready when the house is built again: it is prepared as the house is left.
+    for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
+        Engine::GameObject* object = article->gameObject.Get();
+        if (auto* stove = object ? object->GetComponent<General::StoveBehaviour>() : nullptr)
+            stove->FinishCooking();
+    }
     UpdateDetailsOfArticles();
     GameData::playerHouse = houseRepresenter->SavePlayerHouse();
 }

@@ -76,7 +76,10 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
-    // The kitchen's panels, made once and hidden (their slots and rows are copied at set-up).
+    // The kitchen's panels, made once (their slots and rows are copied at set-up) and kept hidden
+    // under kitchenPanels, an inactive object off the canvas, so that the interface never lays
+    // them out while nobody sees them; a panel goes onto the canvas while it shows.
+    Engine::ObjectRef kitchenPanels;
     Engine::Ref<UI::FridgePanel> fridgePanel;
     Engine::Ref<UI::StovePanel> stovePanel;
     std::string transparent;  // the picture of an empty slot

@@ -59,12 +59,14 @@ class HouseManager::KitchenPanelOpen {
   public:
     KitchenPanelOpen(HouseManager& house, Engine::GameObject& panel)
         : house_(house), panel_(panel.GetRef()) {
+        Engine::GameObject& canvas = house.Canvas();
         Engine::GameObject* screen = house.screenUI.Get();
         if (screen != nullptr) {
-            screen->SetParent(panel.Parent());
+            screen->SetParent(&canvas);
             screen->SetActive(true);
             screen->SetAsLastSibling();
         }
+        panel.SetParent(&canvas);
         panel.SetActive(true);
         panel.SetAsLastSibling();
     }
@@ -73,8 +75,10 @@ class HouseManager::KitchenPanelOpen {
             stove->secElapsedAction = nullptr;
         house_.fridgeSelected = {};
         house_.stoveSelected = {};
-        if (Engine::GameObject* panel = panel_.Get())
+        if (Engine::GameObject* panel = panel_.Get()) {
             panel->SetActive(false);
+            panel->SetParent(house_.kitchenPanels.Get());
+        }
         if (Engine::GameObject* screen = house_.screenUI.Get())
             screen->SetActive(false);
     }

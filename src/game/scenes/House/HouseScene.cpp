@@ -66,11 +66,12 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
     return button.gameObject();
 }
 
-// The kitchen's panel of kind Panel, made once under the canvas; the house hides it at set-up.
+// The kitchen's panel of kind Panel, made once and kept under `holder`, off the canvas, until the
+// house shows it.
 template <class Panel>
 Panel& CreateKitchenPanel(const std::shared_ptr<const Engine::GameObject>& tpl,
-                          Engine::GameObject& canvas) {
-    Engine::GameObject& root = Engine::Instantiate(*tpl, &canvas);
+                          Engine::GameObject& holder) {
+    Engine::GameObject& root = Engine::Instantiate(*tpl, &holder);
     auto* panel = root.GetComponent<Panel>();
     panel->Initialize();
     return *panel;
@@ -152,10 +153,13 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;
+    Engine::GameObject& kitchen = scene.CreateObject("Kitchen panels");
+    kitchen.SetActive(false);
+    manager.kitchenPanels = kitchen.GetRef();
     manager.fridgePanel = Engine::RefTo(
-        &CreateKitchenPanel<UI::FridgePanel>(UI::KitchenTemplates::FridgeTemplate(), canvas));
+        &CreateKitchenPanel<UI::FridgePanel>(UI::KitchenTemplates::FridgeTemplate(), kitchen));
     manager.stovePanel = Engine::RefTo(
-        &CreateKitchenPanel<UI::StovePanel>(UI::KitchenTemplates::StoveTemplate(), canvas));
+        &CreateKitchenPanel<UI::StovePanel>(UI::KitchenTemplates::StoveTemplate(), kitchen));
     manager.transparent = UI::UIPictures::kTransparent;
     manager.SetUp();
 }

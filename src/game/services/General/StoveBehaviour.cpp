@@ -32,10 +32,21 @@ Engine::Routine StoveBehaviour::CookCor() {
         if (std::function<void()> refresh = secElapsedAction)
             refresh();
     }
-    timeCookingLeft = kFinished;
-    GeneralUtils::GameObjectiveIsAttained(kPrepareAMealGoal);
+    Finished();
     if (std::function<void()> refresh = secElapsedAction)
         refresh();
+}
+
+void StoveBehaviour::FinishCooking() {
+    if (!IsCooking())
+        return;
+    StopRoutine(cooking_);
+    Finished();
+}
+
+void StoveBehaviour::Finished() {
+    timeCookingLeft = kFinished;
+    GeneralUtils::GameObjectiveIsAttained(kPrepareAMealGoal);
 }
 
 bool StoveBehaviour::TransferTo(Inventory& inventory, std::int32_t containerSize) {

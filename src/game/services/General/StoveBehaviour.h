@@ -35,6 +35,9 @@ class StoveBehaviour : public Engine::ComponentOf<StoveBehaviour> {
     // Puts the meal on and starts counting its minutes.
     void Cook(std::shared_ptr<const FoodArticle> meal, std::function<void()> secondElapsedAction);
     bool IsCooking() const { return food && timeCookingLeft != kFinished && timeCookingLeft != 0; }
+    // The house is being left: a meal still cooking is ready (as it will be on return), and the
+    // meal counts as prepared now.
+    void FinishCooking();
     // The finished meal goes to the inventory, unless it is full (false, nothing changes).
     bool TransferTo(Inventory& inventory, std::int32_t containerSize);
 
@@ -56,6 +59,7 @@ class StoveBehaviour : public Engine::ComponentOf<StoveBehaviour> {
 
   private:
     Engine::Routine CookCor();
+    void Finished();
     bool Frozen() const;
 
     Engine::RoutineHandle cooking_;
