@@ -155,6 +155,27 @@ TEST_F(HomePartyGuests, TappingAGuestOpensTheirPanel) {
     EXPECT_EQ(Manager().interactionMgr->panel->title->text, Npc(0)->name);
 }
 
+// A guest talked to on his way in stops for the talk, then goes on to his place.
+TEST_F(HomePartyGuests, AGuestStopsToTalkOnHisWayIn) {
+    Party(1);
+    Load();
+    for (int i = 0; i < 300 && Manager().guestsGO.empty(); ++i)
+        Run(0.1);
+    ASSERT_EQ(Manager().guestsGO.size(), 1u);
+    Engine::GameObject& guest = *Manager().guestsGO.front();
+    Manager().ClickedOnNPC(guest);
+    Press("Long talk");
+    Run(0.2);
+    const Engine::Vec3 stopped = guest.transform.Position();
+    Run(5);
+    EXPECT_LT(Engine::Distance(guest.transform.Position(), stopped), 0.01f);
+    EXPECT_FALSE(guest.GetComponent<Korvani::House::GuestWalker>()->Arrived());
+    Run(15);
+    const Engine::Vec2 place = Manager().NPCsInstPoints[0];
+    EXPECT_NEAR(guest.transform.Position().x, place.x, 0.1f);
+    EXPECT_NEAR(guest.transform.Position().z, place.y, 0.1f);
+}
+
 // From the start of the fourth step the guests leave, the first to come first, within 25
 // seconds; the last to leave completes the party and everyone's friendship rises by 40.
 TEST_F(HomePartyGuests, TheLastToLeaveCompletesTheParty) {

@@ -1,5 +1,6 @@
 #include "House/GuestWalker.h"
 
+#include "City/NPCBehaviour.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/NavAgent.h"
@@ -39,7 +40,12 @@ bool GuestWalker::HasArrived() const {
 }
 
 void GuestWalker::Update() {
-    const auto* agent = gameObject().GetComponent<Engine::NavAgent>();
+    auto* agent = gameObject().GetComponent<Engine::NavAgent>();
+    // A guest talked to on his way in stops for the talk, then goes on to his place.
+    const auto* townsperson = gameObject().GetComponent<City::NPCBehaviour>();
+    const bool talking = townsperson != nullptr && !townsperson->pendingActions.empty();
+    if (agent != nullptr)
+        agent->isStopped = talking;
     if (Engine::Animator* animator = gameObject().GetComponentInChildren<Engine::Animator>())
         animator->SetFloat("Move", agent && !arrived_ ? agent->velocity().Length() : 0.0f);
     if (arrived_)
@@ -53,7 +59,7 @@ void GuestWalker::Update() {
         }
         return;
     }
-    if (HasArrived()) {
+    if (!talking && HasArrived()) {
         arrived_ = true;
         gameObject().transform.SetRotation(Engine::Quat::Yaw(heading_));
     }

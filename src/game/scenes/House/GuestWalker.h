@@ -7,7 +7,8 @@ namespace Korvani::House {
 // Walks a party guest's figure over the house's walkable surface: in from the door to where the
 // guest stands about (then turned to the guest's own heading, idling), or, for the copy of a
 // guest who has left the party, out to the door, where the figure goes. The walk shows in the
-// figure's "Move" animation. Needs an Engine::NavAgent on the same object.
+// figure's "Move" animation; a guest stops while a talk with him is under way. Needs an
+// Engine::NavAgent on the same object.
 class GuestWalker : public Engine::ComponentOf<GuestWalker> {
   public:
     // Seconds a walk out may take before the figure goes wherever it is (a door out of reach).
