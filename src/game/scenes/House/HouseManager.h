@@ -13,9 +13,9 @@
 
 namespace Engine {
 class Animator;
-class Random;
 class NavAgent;
 class NavSurface;
+class Random;
 }  // namespace Engine
 namespace Korvani::CamerasAndControls {
 class PanZoom;
@@ -26,11 +26,11 @@ class AdditionalAspectsMgr;
 class AdditionalMenusMgr;
 class FridgeBehaviour;
 class FundamentalLevelsMgr;
-class KVEvent;
-class StoveBehaviour;
-class JobsMgr;
-class KVEventMgr;
 class InteractionMgr;
+class JobsMgr;
+class KVEvent;
+class KVEventMgr;
+class StoveBehaviour;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;

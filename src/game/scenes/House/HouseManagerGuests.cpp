@@ -73,6 +73,8 @@ void HouseManager::StartRemovingGuests() {
 }
 
 Engine::Routine HouseManager::InstantiateGuests(std::shared_ptr<General::KVEvent> evt) {
+    if (evt->guests.empty())
+        co_return;
     const std::vector<std::int32_t> seconds =
         ChooseGuestSeconds(evt->guests.size(), Engine::Runtime::Instance().random);
     std::int32_t nSeconds = 0;
