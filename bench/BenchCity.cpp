@@ -1,5 +1,6 @@
 // The city scene: setting up "City" (the town's world built, the controller wired, the player
-// placed in front of his house), and one frame of city logic while the car drives across town.
+// placed in front of his house, the 25 townspeople in the streets), one frame of city logic while
+// the car drives across town, and one with a partner's interaction panel open in the street.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,10 +11,13 @@
 #include "CharacterCust/CharacterCustUtils.h"
 #include "City/CityMgr.h"
 #include "City/CityScene.h"
+#include "City/NPCBehaviour.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
 #include "General/GameState.h"
+#include "General/InteractionMgr.h"
+#include "General/SaveFormat.h"
 #include "General/SceneParams.h"
 #include "engine/MemoryStore.h"
 #include "engine/Runtime.h"
@@ -76,5 +80,61 @@ void BM_CityFrameDriving(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CityFrameDriving)->Unit(benchmark::kMicrosecond);
+
+// One frame of the city with the romance view of a partner's panel open over a street
+// townsperson (the bar drains and the panel is brought up to date every frame); 50 relations,
+// the partner's halfway down the list.
+void BM_CityFramePartnerPanelOpen(benchmark::State& state) {
+    auto rt = Prepared();
+    rt->scenes.LoadNow("City");
+    rt->Frame(kFrame);
+    auto& city = *rt->scenes.Active()->Find("City Mgr")->GetComponent<Korvani::City::CityMgr>();
+    Engine::GameObject& figure = *city.NPCs.at(12);
+    const int partner = G::GameParams::gameParams->IndexOf(
+        figure.GetComponent<Korvani::City::NPCBehaviour>()->theNPC.get());
+    std::string relations;
+    for (int i = 0; i < 50; ++i) {
+        relations += (i ? ";" : "") + std::to_string(i) +
+                     (i == partner ? "_3!60_together!90!1:9:0" : "_1!20_not together!10");
+    }
+    G::GameData::relations = G::SaveFormat::DecodeRelations(relations, *G::GameParams::gameParams);
+    city.interactionMgr->ShowInteractionPanelFor(figure);
+    city.interactionMgr->friendPanel = false;
+    rt->Frame(kFrame);
+    for (auto _ : state)
+        rt->Frame(kFrame);
+    benchmark::DoNotOptimize(G::GameData::relations);
+}
+BENCHMARK(BM_CityFramePartnerPanelOpen)->Unit(benchmark::kMicrosecond);
+
+// A whole game day in town (1440 s at 60 frames a second, clock and needs running): the car
+// drives to and fro across the town as above, the window at each end closed.
+void BM_CityGameDay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rt = Prepared();
+        rt->scenes.LoadNow("City");
+        rt->Frame(kFrame);
+        const auto cityRef =
+            rt->scenes.Active()->Find("City Mgr")->GetComponentRef<Korvani::City::CityMgr>();
+        bool out = false;
+        state.ResumeTiming();
+        for (int i = 0; i < 1440 * 60; ++i) {
+            Korvani::City::CityMgr* city = cityRef.Get();
+            if (city == nullptr) {
+                state.SkipWithError("the day left the town");
+                break;
+            }
+            if (!city->IsDriving()) {
+                city->CloseBuildingWindow();
+                out = !out;
+                city->GoTo(out ? *city->NPCsHouses.front() : *city->playerHouse);
+            }
+            rt->Frame(kFrame);
+        }
+        benchmark::DoNotOptimize(G::GameData::currDate);
+    }
+}
+BENCHMARK(BM_CityGameDay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -12,14 +12,37 @@
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GameParamsContainer.h"
+#include "General/ObjectiveWindowHost.h"
 #include "General/SaveFormat.h"
 #include "General/SaveFormatError.h"
+#include "engine/Runtime.h"
 
 namespace KorvaniFuzz {
 
 namespace G = Korvani::General;
 
+// A goal reached while the rules run is announced by the active scene's controller, and reaching
+// one where no controller can show it is a programming error. This runtime's one scene has a
+// "House Manager" that shows nothing, standing in for the house the rules normally run in.
+class SilentGoalWindows {
+  public:
+    SilentGoalWindows() {
+        runtime_.scenes.Register("Goals", [](Engine::Scene& scene) {
+            scene.CreateObject("House Manager").AddComponent<Host>();
+        });
+        runtime_.scenes.LoadNow("Goals");
+    }
+
+  private:
+    class Host : public Engine::ComponentOf<Host, G::ObjectiveWindowHost> {
+      public:
+        void ShowObjectiveAchieved(int) override {}
+    };
+    Engine::Runtime runtime_;
+};
+
 inline const G::GameParamsContainer& Catalogue() {
+    static const SilentGoalWindows goalWindows;
     static const auto catalogue = [] {
         auto c = std::make_shared<G::GameParamsContainer>();
         c->Initialize(G::ContentDir());

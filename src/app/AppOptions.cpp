@@ -28,6 +28,8 @@ std::string AppOptions::Usage() {
            "  --script FILE      run a driver script; exit 0 when it passes, 1 at the first "
            "failure\n"
            "  --render           with --headless: draw every frame offscreen (for screenshots)\n"
+           "  --record FILE      write the session down as a driver script that replays it "
+           "(--headless --script FILE --seed N); a window then runs whole 1/60 s frames\n"
            "  --data-dir DIR     where the saved game lives (default: the user's preferences "
            "folder)\n"
            "  --seed N           seed of the game's random draws\n"
@@ -75,6 +77,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             options.script = ValueOf(args, i);
             if (options.script.empty())
                 throw UsageError("--script needs a file name");
+        } else if (arg == "--record") {
+            options.record = ValueOf(args, i);
+            if (options.record.empty())
+                throw UsageError("--record needs a file name");
         } else if (arg == "--data-dir") {
             options.dataDir = ValueOf(args, i);
             if (options.dataDir.empty())
@@ -96,6 +102,8 @@ void AppOptions::CheckCombination() const {
         return;
     if (measure && !script.empty())
         throw UsageError("--measure and --script do not go together");
+    if (measure && !record.empty())
+        throw UsageError("--measure and --record do not go together");
     if (headless && !measure && script.empty()) {
         throw UsageError("--headless needs --script FILE (or --measure)");
     }

@@ -21,6 +21,7 @@ struct AppOptions {
     bool initStore = false;
     bool help = false;
     std::string script;                 // empty: play
+    std::string record;                 // empty: no recording of the session
     std::string dataDir;                // empty: the platform's preferences folder
     std::optional<std::uint64_t> seed;  // none: from the clock (windowed) or fixed (headless)
     std::optional<int> width, height;   // none: 1280x720 windowed, 1920x1080 headless

@@ -5,7 +5,9 @@
 #include "General/ContentPaths.h"
 #include "General/GameContent.h"
 #include "General/GameScenes.h"
+#include "General/GameSettings.h"
 #include "General/InstallationKeys.h"
+#include "audio/SdlSound.h"
 #include "engine/DataFolderStore.h"
 
 namespace App {
@@ -21,7 +23,14 @@ GameSession::GameSession(const AppOptions& options, const std::string& dataDir) 
     runtime_.time.virtualClock = options.headless || options.measure || !options.script.empty();
     runtime_.SetStore(std::make_unique<Engine::DataFolderStore>(
         dataDir, &Korvani::General::InstallationKeys::WriteIntoFreshStore));
-    runtime_.random.Seed(SeedFor(options));
+    seed_ = SeedFor(options);
+    runtime_.random.Seed(seed_);
+    // Headless runs and measurements stay silent; a player hears the game.
+    if (!options.headless && !options.measure) {
+        runtime_.SetSound(
+            std::make_shared<Audio::SdlSound>(Korvani::General::ContentDir() + "/sounds"));
+    }
+    Korvani::General::GameSettings::LoadAtStart(runtime_);
     content_ = Korvani::General::GameContent::Load(Korvani::General::ContentDir());
     Korvani::RegisterGameScenes(runtime_.scenes, content_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ class GameSession {
     GameSession(const AppOptions& options, const std::string& dataDir);
 
     Engine::Runtime& Runtime() { return runtime_; }
+    // The seed of the game's random source (--seed, else fixed headless or the clock's).
+    std::uint64_t Seed() const { return seed_; }
     const Korvani::General::GameContent& Content() const { return *content_; }
     // Builds the main menu (throws when its builder fails).
     void StartAtMainMenu();
@@ -26,6 +29,7 @@ class GameSession {
     static std::uint64_t SeedFor(const AppOptions& options);
 
     Engine::Runtime runtime_;
+    std::uint64_t seed_ = 0;
     std::shared_ptr<const Korvani::General::GameContent> content_;
 };
 

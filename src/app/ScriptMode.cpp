@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/FrameTarget.h"
@@ -9,6 +10,7 @@
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
 #include "driver/ScriptParser.h"
+#include "driver/ScriptRecorder.h"
 #include "driver/ScriptRunner.h"
 #include "engine/WebAddress.h"
 
@@ -39,6 +41,16 @@ void AttachTarget(Driver::DriverContext& context, GameSession& session, const Ap
     });
 }
 
+// The script's input, written down as a script of its own (after the start-up frame, where a
+// replay starts too).
+void Record(Driver::DriverContext& context, GameSession& session, const std::string& path,
+            std::optional<Driver::ScriptRecorder>& recorder) {
+    recorder.emplace(path, session.Runtime(), session.Seed());
+    context.SetBeforeFrameHook([&recorder] { recorder->BeforeFrame(); });
+    context.SetUnrecordedHook(
+        [&recorder](const std::string& what) { recorder->NoteUnrecorded(what); });
+}
+
 }  // namespace
 
 std::vector<Driver::ScriptCommand> ScriptMode::Load(const std::string& path) {
@@ -53,6 +65,7 @@ int ScriptMode::Run(GameSession& session, const AppOptions& options,
     // A script presses "Read" and "Rate" like a player; no browser opens for it.
     Engine::SetWebAddressOpener([](const std::string&) { return true; });
     Driver::DriverContext context(session.Runtime(), std::cout);
+    context.SetSeed(session.Seed());
     if (options.headless)
         context.FailOnRuntimeErrors();
     if (target != nullptr)
@@ -65,6 +78,9 @@ int ScriptMode::Run(GameSession& session, const AppOptions& options,
         std::cerr << "FAIL line 0: start-up: " << failure.what() << std::endl;
         return 1;
     }
+    std::optional<Driver::ScriptRecorder> recorder;
+    if (!options.record.empty())
+        Record(context, session, options.record, recorder);
     return Driver::ScriptRunner(context, std::cerr).Run(script);
 }
 

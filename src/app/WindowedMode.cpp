@@ -4,8 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FixedStepClock.h"
 #include "app/FrameTarget.h"
 #include "app/GameSession.h"
+#include "driver/ScriptRecorder.h"
 #include "engine/FramePacer.h"
 
 namespace App {
@@ -16,6 +18,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kSoftwareFramesPerSecond = 30;
 static_assert(Engine::FramePacer::kHiddenFrameSeconds <= kMaxFrameSeconds,
               "a hidden window's frames must stay whole for the game clock");
+static_assert(FixedStepClock::kMaxCatchUp * Engine::Time::kVirtualFrame <= kMaxFrameSeconds + 1e-9,
+              "a recorded session catches up no more than the real clock's longest frame");
 }  // namespace
 
 Engine::FramePacer WindowedMode::PacerFor(const FrameTarget& target) {
@@ -30,16 +34,29 @@ double WindowedMode::FrameSeconds(double measured) {
     return std::clamp(measured, 0.0, kMaxFrameSeconds);
 }
 
-int WindowedMode::Run(GameSession& session, FrameTarget& target) {
+int WindowedMode::Run(GameSession& session, FrameTarget& target, const Options& options) {
+    session.StartAtMainMenu();
+    if (!options.recordPath.empty())
+        return RunRecorded(session, target, options);
+    return RunOnRealClock(session, target, options.feed);
+}
+
+bool WindowedMode::Pump(GameSession& session, FrameTarget& target, const EventFeed& feed) {
+    Engine::Runtime& runtime = session.Runtime();
+    if (feed)
+        feed(runtime);
+    return target.PumpEvents(runtime.input, runtime.screen);
+}
+
+int WindowedMode::RunOnRealClock(GameSession& session, FrameTarget& target, const EventFeed& feed) {
     Engine::Runtime& runtime = session.Runtime();
     runtime.time.virtualClock = false;
-    session.StartAtMainMenu();
     Engine::FramePacer pacer = PacerFor(target);
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     Clock::time_point last = Clock::now();
     double frameSeconds = Engine::Time::kVirtualFrame;  // the first frame has nothing to measure
-    while (target.PumpEvents(runtime.input, runtime.screen)) {
+    while (Pump(session, target, feed)) {
         const bool shown = target.IsShown();
         runtime.Frame(frameSeconds);
         if (pacer.ShouldDraw(shown))
@@ -49,6 +66,28 @@ int WindowedMode::Run(GameSession& session, FrameTarget& target) {
         const Clock::time_point now = Clock::now();
         frameSeconds = FrameSeconds(Seconds(now - last).count());
         last = now;
+    }
+    return 0;
+}
+
+int WindowedMode::RunRecorded(GameSession& session, FrameTarget& target, const Options& options) {
+    Engine::Runtime& runtime = session.Runtime();
+    runtime.time.virtualClock = true;
+    // The main menu's first frame runs before any input, as the driver's start-up frame does;
+    // the recording starts after it.
+    runtime.Frame(Engine::Time::kVirtualFrame);
+    target.DrawAndPresent(runtime);
+    Driver::ScriptRecorder recorder(options.recordPath, runtime, session.Seed());
+    FixedStepClock clock(FixedStepClock::Clock::now());
+    while (Pump(session, target, options.feed)) {
+        const std::int64_t due = clock.FramesDue(FixedStepClock::Clock::now());
+        for (std::int64_t i = 0; i < due; ++i) {
+            recorder.BeforeFrame();
+            runtime.Frame(Engine::Time::kVirtualFrame);
+        }
+        if (due > 0 && target.IsShown())
+            target.DrawAndPresent(runtime);
+        std::this_thread::sleep_until(clock.NextDue());
     }
     return 0;
 }

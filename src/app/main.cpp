@@ -45,7 +45,7 @@ int Play(const App::AppOptions& options) {
     }
     App::GameSession session(options, App::DataDirectory::Resolve(options.dataDir));
     auto target = App::FrameTarget::Open(true, options.Width(), options.Height());
-    return App::WindowedMode::Run(session, *target);
+    return App::WindowedMode::Run(session, *target, {options.record, {}});
 }
 
 int Dispatch(const App::AppOptions& options, App::MeasureMode::ProcessStart processStart) {

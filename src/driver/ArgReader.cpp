@@ -60,6 +60,18 @@ long ArgReader::Whole(std::size_t index, const char* what, long min, long max) c
     return value;
 }
 
+std::uint64_t ArgReader::Unsigned(std::size_t index, const char* what) const {
+    const std::string& word = Word(index, what);
+    std::uint64_t value = 0;
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || word.empty()) {
+        throw CommandFailed(std::string(what) +
+                            " is not a whole number from 0 up: " + Quoted(word));
+    }
+    return value;
+}
+
 int ArgReader::CheckIndex(long index) {
     if (index < 1 || index > kMaxIndex) {
         throw CommandFailed("the index must be from 1 to " + std::to_string(kMaxIndex) + ", got " +

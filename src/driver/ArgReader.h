@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "driver/ScriptCommand.h"
@@ -23,6 +24,8 @@ class ArgReader {
     float Float(std::size_t index, const char* what) const;
     // A whole number from min to max.
     long Whole(std::size_t index, const char* what, long min, long max) const;
+    // A whole number from 0 up, as large as a seed.
+    std::uint64_t Unsigned(std::size_t index, const char* what) const;
     // The whole rest of the line as a text, quoted or not; a last word that is a whole number
     // is the index (unquoted texts only when more than one word is given).
     TextAndIndex TextWithIndex(const char* what) const;

@@ -70,8 +70,11 @@ void ScrollIntoView(DriverContext& context, const Engine::Button& button) {
         view->ScrollToShow(rect->rect);
         scrolled = scrolled || view->Offset() != before;
     }
-    if (scrolled)
+    if (scrolled) {
+        context.NoteUnrecorded("the list around the button " +
+                               Quoted(VisibleWidgets::ButtonText(button)) + " scrolled to show it");
         context.StepFrame();
+    }
 }
 
 }  // namespace

@@ -31,7 +31,14 @@ void DriverContext::Screenshot(const std::string& path) const {
         throw CommandFailed(error);
 }
 
+void DriverContext::NoteUnrecorded(const std::string& what) const {
+    if (unrecorded_)
+        unrecorded_(what);
+}
+
 void DriverContext::StepFrame() {
+    if (beforeFrame_)
+        beforeFrame_();
     runtime_.Frame(Engine::Time::kVirtualFrame);
     ThrowIfRuntimeError();
     if (draw_)

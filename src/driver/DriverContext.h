@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,6 +24,10 @@ class DriverContext {
     using DrawHook = std::function<void()>;
     // Writes the last drawn frame as PNG; returns an empty text or the reason it could not.
     using ScreenshotHook = std::function<std::string(const std::string& path)>;
+    // Runs before every frame (the session recorder notes the screen there).
+    using BeforeFrameHook = std::function<void()>;
+    // Hears of a change the driver makes without input (a session recorder cannot replay it).
+    using UnrecordedHook = std::function<void(const std::string& what)>;
 
     DriverContext(Engine::Runtime& runtime, std::ostream& out);
     ~DriverContext();
@@ -36,6 +42,12 @@ class DriverContext {
 
     void SetDrawHook(DrawHook hook) { draw_ = std::move(hook); }
     void SetScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
+    void SetBeforeFrameHook(BeforeFrameHook hook) { beforeFrame_ = std::move(hook); }
+    void SetUnrecordedHook(UnrecordedHook hook) { unrecorded_ = std::move(hook); }
+    void NoteUnrecorded(const std::string& what) const;
+    // The seed of the game's random source (--seed), when the session told it.
+    void SetSeed(std::uint64_t seed) { seed_ = seed; }
+    std::optional<std::uint64_t> Seed() const { return seed_; }
     bool CanScreenshot() const { return static_cast<bool>(screenshot_); }
     void Screenshot(const std::string& path) const;
 
@@ -56,6 +68,9 @@ class DriverContext {
     std::ostream& out_;
     DrawHook draw_;
     ScreenshotHook screenshot_;
+    BeforeFrameHook beforeFrame_;
+    UnrecordedHook unrecorded_;
+    std::optional<std::uint64_t> seed_;
     GameStateReader game_;
     std::string pendingError_;
     bool ownsErrorHandler_ = false;

@@ -78,4 +78,17 @@ void ExpectCommands::ExpectState(DriverContext&, const ScriptCommand& command) {
     throw CommandFailed(Quoted(key) + " is not a saved key");
 }
 
+void ExpectCommands::ExpectSeed(DriverContext& context, const ScriptCommand& command) {
+    ArgReader args(command);
+    args.RequireCount(1, 1);
+    const std::uint64_t wanted = args.Unsigned(0, "the seed");
+    const auto seed = context.Seed();
+    if (!seed)
+        throw CommandFailed("this run does not know the seed of its random source");
+    if (*seed != wanted) {
+        throw CommandFailed("the game's random source was seeded with " + std::to_string(*seed) +
+                            ": run this script with --seed " + std::to_string(wanted));
+    }
+}
+
 }  // namespace Driver

@@ -6,6 +6,9 @@
 #include "driver/CommandFailed.h"
 #include "driver/DriverContext.h"
 #include "driver/ExpectCommands.h"
+#include "driver/InputCommands.h"
+#include "driver/KeyCommands.h"
+#include "driver/PlayCommands.h"
 #include "driver/PointerCommands.h"
 #include "driver/ReportCommands.h"
 #include "driver/SceneCommands.h"
@@ -24,15 +27,28 @@ std::map<std::string, ScriptRunner::Handler> ScriptRunner::CommandTable() {
         {"tap-object", PointerCommands::TapObject},
         {"drag", PointerCommands::Drag},
         {"scroll", PointerCommands::Scroll},
+        {"press", InputCommands::Press},
+        {"move", InputCommands::Move},
+        {"release", InputCommands::Release},
+        {"wheel", InputCommands::Wheel},
+        {"touch-down", InputCommands::TouchDown},
+        {"touch-move", InputCommands::TouchMove},
+        {"touch-up", InputCommands::TouchUp},
+        {"resize", InputCommands::Resize},
         {"expect-text", ExpectCommands::ExpectText},
         {"expect-no-text", ExpectCommands::ExpectNoText},
         {"expect-scene", ExpectCommands::ExpectScene},
         {"expect-state", ExpectCommands::ExpectState},
+        {"expect-seed", ExpectCommands::ExpectSeed},
+        {"key", KeyCommands::Key},
+        {"press-key", KeyCommands::PressKey},
         {"load-scene", SceneCommands::LoadScene},
+        {"visit-house", SceneCommands::VisitHouse},
         {"state", ReportCommands::State},
         {"ui", ReportCommands::Ui},
         {"screenshot", ReportCommands::Screenshot},
-        {"visit-house", SceneCommands::VisitHouse},
+        {"monkey", PlayCommands::Monkey},
+        {"live-days", PlayCommands::LiveDays},
     };
 }
 

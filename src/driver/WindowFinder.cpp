@@ -20,6 +20,15 @@ std::vector<Engine::GameObject*> WindowFinder::OpenWindows(const Engine::Scene& 
     return windows;
 }
 
+std::vector<Engine::GameObject*> WindowFinder::OpenModals(const Engine::Scene& scene) {
+    std::vector<Engine::GameObject*> windows;
+    for (Korvani::UI::UIWindow* window : Korvani::UI::UIWindow::OpenWindows(scene)) {
+        if (window->IsModal())
+            windows.push_back(&window->gameObject());
+    }
+    return windows;
+}
+
 bool WindowFinder::IsWindow(const Engine::GameObject& object) {
     return object.GetComponent<Korvani::UI::UIWindow>() != nullptr;
 }

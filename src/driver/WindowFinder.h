@@ -16,6 +16,9 @@ class WindowFinder {
   public:
     // Open windows, the one drawn on top first.
     static std::vector<Engine::GameObject*> OpenWindows(const Engine::Scene& scene);
+    // Of those, the ones that ask something of the player (not the panels that stay open: the
+    // needs, the action queue).
+    static std::vector<Engine::GameObject*> OpenModals(const Engine::Scene& scene);
     static bool IsWindow(const Engine::GameObject& object);
     // Visible texts (not button labels) and visible buttons of a window, in creation order,
     // without those of windows nested in it.

@@ -135,6 +135,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    lookups_.clear();
     Scene* scene = GetScene();
     if (scene != nullptr && !scene->building_ && !ref.awoken_) {
         ref.awoken_ = true;

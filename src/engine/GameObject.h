@@ -93,13 +93,22 @@ class GameObject {
         Attach(std::move(c));
         return ref;
     }
+    // The first component that is a T, or null. The answer for each type asked is kept (see
+    // lookups_): the layout and the hit tests ask every interface object each frame.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+        const void* key = &typeKey<T>;
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.key == key)
+                return static_cast<T*>(lookup.component);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get())) != nullptr)
+                break;
+        }
+        lookups_.push_back({key, const_cast<std::remove_const_t<T>*>(found)});
+        return found;
     }
     template <class T>
     T* GetComponentInChildren() const {  // this object first, then descendants depth first
@@ -150,6 +159,19 @@ class GameObject {
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on root objects of a scene
     std::vector<std::unique_ptr<GameObject>> children_;
+    // One address per component type, to tell the types apart without the cost of a cast (never
+    // written; not const, so that no two are ever merged).
+    template <class T>
+    static inline char typeKey = 0;
+    // What GetComponent found for each type asked of this object (null for none). Components are
+    // only ever added, never taken away while the object lives, so an answer holds until the
+    // next Attach, which forgets them all. Declared before the components, so that it outlives
+    // them.
+    struct Lookup {
+        const void* key;
+        void* component;
+    };
+    mutable std::vector<Lookup> lookups_;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken token_ = MakeLifeToken();
 };

@@ -4,17 +4,39 @@
 
 namespace Engine {
 
+void Input::Tell(const InputEvent& event) const {
+    if (onFeed)
+        onFeed(event);
+}
+
+void Input::PressKey(Key key) {
+    queuedKeys_[Index(key)] = true;
+    Tell({.kind = InputEvent::Kind::KeyPress,
+          .position = {},
+          .scroll = 0,
+          .fingerId = 0,
+          .key = key});
+}
+
 void Input::MovePointer(Vec2 position) {
+    Tell({.kind = InputEvent::Kind::Move, .position = position});
     queuedPosition_ = position;
 }
 
+void Input::AddScroll(float delta) {
+    Tell({.kind = InputEvent::Kind::Scroll, .position = {}, .scroll = delta});
+    queuedScroll_ += delta;
+}
+
 void Input::PressPointer(Vec2 position) {
+    Tell({.kind = InputEvent::Kind::Press, .position = position});
     queuedPosition_ = position;
     queuedPressPosition_ = position;
     queuedDown_ = true;
 }
 
 void Input::ReleasePointer(Vec2 position) {
+    Tell({.kind = InputEvent::Kind::Release, .position = position});
     queuedPosition_ = position;
     queuedUp_ = true;
 }
@@ -28,6 +50,10 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::TouchDown(int fingerId, Vec2 position) {
+    Tell({.kind = InputEvent::Kind::TouchDown,
+          .position = position,
+          .scroll = 0,
+          .fingerId = fingerId});
     if (Touch* t = FindTouch(fingerId)) {
         t->position = position;
         return;
@@ -36,6 +62,10 @@ void Input::TouchDown(int fingerId, Vec2 position) {
 }
 
 void Input::TouchMove(int fingerId, Vec2 position) {
+    Tell({.kind = InputEvent::Kind::TouchMove,
+          .position = position,
+          .scroll = 0,
+          .fingerId = fingerId});
     if (Touch* t = FindTouch(fingerId)) {
         t->deltaPosition += position - t->position;
         t->position = position;
@@ -45,6 +75,10 @@ void Input::TouchMove(int fingerId, Vec2 position) {
 }
 
 void Input::TouchUp(int fingerId, Vec2 position) {
+    Tell({.kind = InputEvent::Kind::TouchUp,
+          .position = position,
+          .scroll = 0,
+          .fingerId = fingerId});
     if (Touch* t = FindTouch(fingerId)) {
         t->position = position;
         t->phase = TouchPhase::Ended;
@@ -56,6 +90,8 @@ void Input::BeginFrame() {
     position_ = queuedPosition_;
     scroll_ = queuedScroll_;
     queuedScroll_ = 0;
+    keysDown_ = queuedKeys_;
+    queuedKeys_ = {};
     down_ = queuedDown_;
     up_ = queuedUp_;
     queuedDown_ = queuedUp_ = false;
@@ -69,6 +105,7 @@ void Input::EndFrame() {
     if (up_)
         held_ = false;
     down_ = up_ = false;
+    keysDown_ = {};
     scroll_ = 0;
     std::erase_if(touches_, [this](const Touch& t) {
         return std::find(endedTouches_.begin(), endedTouches_.end(), t.fingerId) !=

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/SilentSound.h"
 #include "engine/TapRule.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace {
 Runtime* gInstance = nullptr;
 }
 
-Runtime::Runtime() {
+Runtime::Runtime() : sound_(std::make_shared<SilentSound>()) {
     if (gInstance != nullptr)
         throw std::logic_error("a Runtime already exists");
     gInstance = this;
@@ -48,6 +49,20 @@ KeyValueStore& Runtime::Store() {
     return *store_;
 }
 
+void Runtime::SetSound(std::shared_ptr<SoundService> sound) {
+    sound_ = sound ? std::move(sound) : std::make_shared<SilentSound>();
+    sound_->SetAmbient(ambient_);
+}
+
+void Runtime::FollowSceneAmbient() {
+    const Scene* scene = scenes.Active();
+    const std::string& wanted = scene != nullptr ? scene->ambientSound : ambient_;
+    if (wanted == ambient_)
+        return;
+    ambient_ = wanted;
+    sound_->SetAmbient(ambient_);
+}
+
 void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
     store_ = std::move(store);
 }
@@ -77,12 +92,16 @@ void Runtime::ReportSceneError(const std::string& where, const std::exception_pt
 void Runtime::Frame(double frameSeconds) {
     time.Advance(frameSeconds);
     input.BeginFrame();
+    if (input.KeyDown(Key::F11))
+        screen.fullscreen = !screen.fullscreen;
     Scene* scene = scenes.Active();
     if (scene != nullptr) {
         scene->BeginFrame();
         try {
             ui.Layout(*scene, screen.width, screen.height);
             ui.ProcessPointer(*scene, input);
+            if (ui.ClickedThisFrame())
+                sound_->Play(Sounds::kPress);
         } catch (...) {
             ReportSceneError("interface handler", std::current_exception());
         }
@@ -106,6 +125,7 @@ void Runtime::Frame(double frameSeconds) {
     }
     if (Scene* s = scenes.Active())
         ui.Layout(*s, screen.width, screen.height);
+    FollowSceneAmbient();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/SoundService.h"
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
 
@@ -16,6 +17,9 @@ namespace Engine {
 struct Screen {
     int width = 1920;
     int height = 1080;
+    // Whether the game fills the screen: the player's choice (the settings, F11), which a window
+    // follows; a headless run has none to follow.
+    bool fullscreen = false;
 };
 
 // The engine services of one running game: time, input, screen, scenes, interface, store and
@@ -40,11 +44,16 @@ class Runtime {
     // Seeded by the session (--seed); the game's every random draw comes from here.
     Random random;
 
+    // What is heard: silent (SilentSound) until the app gives a real one.
+    SoundService& Sound() const { return *sound_; }
+    void SetSound(std::shared_ptr<SoundService> sound);
+
     KeyValueStore& Store();
     bool HasStore() const { return store_ != nullptr; }
     void SetStore(std::unique_ptr<KeyValueStore> store);
 
-    // One frame: latch input, interface events, a tap on the world (TapRule), component updates
+    // One frame: latch input (F11 switches full screen), interface events (a click plays
+    // Sounds::kPress), a tap on the world (TapRule), component updates
     // and routines, end of frame (destroyed objects freed, a requested scene loaded and started).
     void Frame(double frameSeconds);
 
@@ -58,7 +67,12 @@ class Runtime {
     int ErrorCount() const { return errorCount_; }
 
   private:
+    // The ambient loop follows the active scene's (Scene::ambientSound) once it has started.
+    void FollowSceneAmbient();
+
     std::unique_ptr<KeyValueStore> store_;
+    std::shared_ptr<SoundService> sound_;
+    std::string ambient_;
     int errorCount_ = 0;
 };
 

@@ -39,6 +39,10 @@ class Scene {
     // Every active object with the name, in hierarchy order.
     std::vector<GameObject*> FindAll(const std::string& objectName) const;
 
+    // The ambient loop heard while this scene is active (Sounds::kAmbientHouse...), "" for none;
+    // set by its builder.
+    std::string ambientSound;
+
     RoutineRunner& Routines() { return routines_; }
     // Called with the exception of a component's Start or Update; the frame goes on.
     std::function<void(std::exception_ptr)> onComponentError;

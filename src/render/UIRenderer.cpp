@@ -88,6 +88,9 @@ void UIRenderer::Visit(const Engine::GameObject& object, float scale, const Colo
     if (!object.ActiveSelf() || object.IsDestroyed())
         return;
     const auto* rt = object.GetComponent<Engine::RectTransform>();
+    // An element that had to fit the screen is drawn at its own scale, and so is what it holds.
+    if (rt != nullptr)
+        scale = rt->layoutScale;
     const auto* button = Enabled<Engine::Button>(object);
     // The labels of a disabled button take its disabled text colour.
     if (button != nullptr && button->HasDisabledLook())

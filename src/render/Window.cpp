@@ -237,8 +237,9 @@ bool Window::HandleEvent(const SDL_Event& e, Engine::Input& input) {
         case SDL_WINDOWEVENT:
             return e.window.event != SDL_WINDOWEVENT_CLOSE;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
-                SetFullscreen(!IsFullscreen());
+            // A key held down does not repeat its press.
+            if (e.key.repeat == 0)
+                PressKey(e.key.keysym.sym, input);
             break;
         // Mouse events that SDL makes from touches are kept: a tap presses buttons as a click.
         case SDL_MOUSEBUTTONDOWN:
@@ -287,6 +288,34 @@ bool Window::HandleEvent(const SDL_Event& e, Engine::Input& input) {
     return true;
 }
 
+void Window::PressKey(int sym, Engine::Input& input) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+            input.PressKey(Engine::Key::Escape);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.PressKey(Engine::Key::Enter);
+            break;
+        case SDLK_F11:
+            input.PressKey(Engine::Key::F11);
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::FollowFullscreen(Engine::Screen& screen) {
+    // The game's wish (the settings, F11) is shown; a change the desktop made (leaving full
+    // screen through the window manager) becomes the game's.
+    if (screen.fullscreen != shownFullscreen_) {
+        SetFullscreen(screen.fullscreen);
+        shownFullscreen_ = screen.fullscreen;
+    } else if (IsFullscreen() != shownFullscreen_) {
+        shownFullscreen_ = screen.fullscreen = IsFullscreen();
+    }
+}
+
 bool Window::PumpEvents(Engine::Input& input, Engine::Screen& screen) {
     if (window_ == nullptr)
         return false;
@@ -296,6 +325,7 @@ bool Window::PumpEvents(Engine::Input& input, Engine::Screen& screen) {
         if (!HandleEvent(e, input))
             open = false;
     }
+    FollowFullscreen(screen);
     // Resizes, full screen and moves between screens of other densities all show up here.
     const int w = DrawableWidth(), h = DrawableHeight();
     if (w > 0 && h > 0) {

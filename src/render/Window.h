@@ -22,9 +22,9 @@ struct WindowOptions {
     std::string title = "Korvani Life";
 };
 
-// The game's SDL2 window with its OpenGL 3.3 core context: resizable, high-DPI aware, F11
-// toggles full screen. Turns SDL's mouse, wheel and finger events into engine input, in
-// drawable pixels.
+// The game's SDL2 window with its OpenGL 3.3 core context: resizable, high-DPI aware, full screen
+// when the engine's screen asks for it (the settings, F11). Turns SDL's mouse, wheel and finger
+// events into engine input, in drawable pixels, and Escape, Enter and F11 into key presses.
 class Window {
   public:
     Window();
@@ -66,6 +66,8 @@ class Window {
   private:
     // Returns false for a quit request.
     bool HandleEvent(const SDL_Event& event, Engine::Input& input);
+    static void PressKey(int sym, Engine::Input& input);
+    void FollowFullscreen(Engine::Screen& screen);
     Engine::Vec2 PointToPixels(float x, float y) const;
     Engine::Vec2 FingerToPixels(float x, float y) const;
     int FingerSlot(std::int64_t fingerId, bool claim);
@@ -74,6 +76,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool startedVideo_ = false;
+    bool shownFullscreen_ = false;
     std::vector<std::int64_t> fingers_;  // SDL finger ids by engine finger slot; -1 free
 };
 

@@ -347,4 +347,25 @@ TEST_F(GameObjectTest, DetachedChildMovedIntoTheSceneIsAwoken) {
     EXPECT_EQ(templ->ChildCount(), 0u);
 }
 
+// GetComponent keeps its answers per object: they must stay what a fresh search would give.
+class Heard : public ComponentOf<Heard> {};
+class LoudHeard : public ComponentOf<LoudHeard, Heard> {};
+
+TEST_F(GameObjectTest, ComponentLookupsFollowAddedComponentsBaseClassesAndCopies) {
+    Scene& scene = LoadEmpty();
+    GameObject& object = scene.CreateObject("o");
+    EXPECT_EQ(object.GetComponent<Heard>(), nullptr);
+    auto& loud = object.AddComponent<LoudHeard>();
+    EXPECT_EQ(object.GetComponent<Heard>(), &loud);  // the earlier miss is forgotten
+    EXPECT_EQ(object.GetComponent<const LoudHeard>(), &loud);
+    object.AddComponent<Heard>();
+    EXPECT_EQ(object.GetComponent<Heard>(), &loud);  // still the first one that is a Heard
+    EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+
+    GameObject& copy = Engine::Instantiate(object, scene);
+    ASSERT_NE(copy.GetComponent<Heard>(), nullptr);
+    EXPECT_NE(copy.GetComponent<Heard>(), &loud);
+    EXPECT_EQ(&copy.GetComponent<Heard>()->gameObject(), &copy);
+}
+
 }  // namespace

@@ -394,3 +394,75 @@ TEST_F(RuntimeTest, SliderFollowsTheHeldPointer) {
 }
 
 }  // namespace
+
+// ---- the player's interface scale
+
+namespace {
+
+struct ScaleCase {
+    const char* name;
+    int w, h;
+    float interfaceScale;
+    Vec2 size;   // a fixed element centred on the screen
+    bool grows;  // a window or a menu, not the heads-up display
+    float margin;
+    float expectedScale;  // what it is laid out at
+};
+
+class InterfaceScale : public RuntimeTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(InterfaceScale, GrowsWindowsWithinTheScreenAndShrinksEverything) {
+    const ScaleCase& c = GetParam();
+    rt.screen = {c.w, c.h};
+    rt.ui.interfaceScale = c.interfaceScale;
+    GameObject* element = nullptr;
+    Load([&](Scene& scene) {
+        GameObject& canvas = MakeCanvas(scene);
+        canvas.GetComponent<Engine::Canvas>()->smallestScale = 2.0f / 3.0f;
+        canvas.GetComponent<Engine::Canvas>()->fitMargin = c.margin;
+        element = &canvas.CreateChild("Element");
+        auto& rect = element->AddComponent<RectTransform>();
+        rect.Place({0.5f, 0.5f}, {0, 0}, c.size);
+        rect.growsWithInterface = c.grows;
+        element->CreateChild("Inside").AddComponent<RectTransform>().Stretch(10, 10, 10, 10);
+    });
+    Frames(1);
+    const auto& rect = *element->GetComponent<RectTransform>();
+    EXPECT_NEAR(rect.layoutScale, c.expectedScale, 1e-4f);
+    EXPECT_NEAR(rect.rect.w, c.size.x * c.expectedScale, 0.01f);
+    // What the element holds is laid out at the element's scale.
+    EXPECT_NEAR(element->Child(0).GetComponent<RectTransform>()->layoutScale, c.expectedScale,
+                1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterfaceScale,
+    ::testing::Values(
+        ScaleCase{"AWindowGrowsWhereItFits", 1920, 1080, 1.5f, {400, 300}, true, 0, 1.5f},
+        ScaleCase{
+            "AWindowTooLargeStopsAtTheScreensEdge", 1920, 1080, 1.5f, {1500, 900}, true, 0, 1.2f},
+        ScaleCase{
+            "OrAtTheMarginItKeeps", 1920, 1080, 1.5f, {1500, 900}, true, 28, 1024.0f / 900.0f},
+        ScaleCase{"NeverBelowTheFittedScale", 1920, 1080, 1.5f, {1920, 1080}, true, 28, 1.0f},
+        ScaleCase{
+            "TheHeadsUpDisplayKeepsTheFittedScale", 1920, 1080, 1.5f, {400, 300}, false, 0, 1.0f},
+        ScaleCase{"EverythingShrinksOnALargeScreen", 1920, 1080, 0.8f, {400, 300}, false, 0, 0.8f},
+        ScaleCase{"NeverSmallerThanTheSmallestScaleOnASmallScreen",
+                  1280,
+                  720,
+                  0.8f,
+                  {400, 300},
+                  true,
+                  0,
+                  2.0f / 3.0f},
+        ScaleCase{"UprightPhoneAtTheSmallestScale",
+                  720,
+                  1280,
+                  0.8f,
+                  {400, 300},
+                  false,
+                  0,
+                  0.375f}),  // the landscape reference fitted across 720 pixels
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,12 +1,14 @@
 // A save is one transaction: a child process saves in a loop into a real SqliteStore and is
 // killed with SIGKILL at random moments; after every kill the store must decode to one whole
-// state, the one of the last committed save (or a later one), never a mix.
+// state, the one of the last committed save (or a later one), never a mix. KORVANI_KILL_COUNT
+// sets the number of kills (scripts/quality.sh runs a thousand).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -20,7 +22,7 @@ namespace {
 namespace G = Korvani::General;
 namespace fs = std::filesystem;
 
-constexpr int kKills = 220;
+constexpr int kDefaultKills = 220;
 constexpr int kNewGameEvery = 7;  // every 7th write of the child is a new game instead of a save
 
 Korvani::CharacterCust::CharacterCustData NewGameLook() {
@@ -39,6 +41,11 @@ void WriteVariant(Engine::KeyValueStore& store, int v) {
     }
 }
 
+int KillCount() {
+    const char* count = std::getenv("KORVANI_KILL_COUNT");
+    return count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : kDefaultKills;
+}
+
 [[noreturn]] void ChildSavesForever(const std::string& dir, int firstVariant, int readyFd) {
     try {
         Engine::SqliteStore store(dir);
@@ -55,6 +62,7 @@ void WriteVariant(Engine::KeyValueStore& store, int v) {
 }
 
 TEST(GameDataKill, SigkillDuringSavesLeavesOneWholeState) {
+    const int kills = KillCount();
     const auto& catalogue = KorvaniTest::Publish();
     const fs::path dir = fs::temp_directory_path() / ("korvani-kill-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -70,7 +78,7 @@ TEST(GameDataKill, SigkillDuringSavesLeavesOneWholeState) {
     std::set<int> richSeen;
     const auto start = std::chrono::steady_clock::now();
 
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
         const pid_t pid = fork();
@@ -116,10 +124,11 @@ TEST(GameDataKill, SigkillDuringSavesLeavesOneWholeState) {
                              std::chrono::steady_clock::now() - start)
                              .count() /
                          1000.0;
-    std::cout << "[ kill test ] " << kKills << " kills, " << richSeen.size()
+    std::cout << "[ kill test ] " << kills << " kills, " << richSeen.size()
               << " distinct saved states, " << newGamesSeen << " new games, last variant "
               << nextVariant << ", " << seconds << " s\n";
-    EXPECT_GT(richSeen.size(), kKills / 4u);  // the kills did land while the child was saving
+    EXPECT_GT(richSeen.size(),
+              static_cast<unsigned>(kills) / 4u);  // the kills landed while the child saved
     fs::remove_all(dir);
     KorvaniTest::ResetGameData();
 }

@@ -4,6 +4,8 @@
 #   game/        core < ui < services < scenes < registry: a file includes its own layer or a lower
 #                one, the engine, and never the renderer or SDL
 #   render/      includes the engine, never the game
+#   audio/       includes the engine and SDL, never the game or the renderer; nothing but the app
+#                includes it
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(GAME_LAYERS core ui services scenes registry)
@@ -38,7 +40,7 @@ macro(violation file what)
 endmacro()
 
 function(is_forbidden_platform header out)
-    if(header MATCHES "^SDL" OR header MATCHES "^render/" OR header MATCHES "^epoxy/" OR header MATCHES "^GL/")
+    if(header MATCHES "^SDL" OR header MATCHES "^render/" OR header MATCHES "^audio/" OR header MATCHES "^epoxy/" OR header MATCHES "^GL/")
         set(${out} TRUE PARENT_SCOPE)
     else()
         set(${out} FALSE PARENT_SCOPE)
@@ -66,6 +68,21 @@ foreach(f IN LISTS render_files)
         layer_of("${inc}" layer)
         if(NOT layer EQUAL -1)
             violation("${f}" "the renderer includes the game's ${inc}")
+        endif()
+        if(inc MATCHES "^audio/")
+            violation("${f}" "the renderer includes ${inc}")
+        endif()
+    endforeach()
+endforeach()
+
+# audio
+file(GLOB_RECURSE audio_files "${SRC}/audio/*.h" "${SRC}/audio/*.cpp")
+foreach(f IN LISTS audio_files)
+    includes_of("${f}" incs)
+    foreach(inc IN LISTS incs)
+        layer_of("${inc}" layer)
+        if(NOT layer EQUAL -1 OR inc MATCHES "^render/")
+            violation("${f}" "the sound library includes ${inc}")
         endif()
     endforeach()
 endforeach()

@@ -148,6 +148,8 @@ class ScreenRulesTest : public ::testing::TestWithParam<Size> {
                                   static_cast<float>(GetParam().height)};
         const bool seen = rt != nullptr && rt->rect.Intersect(clip).Intersect(screen).w > 0 &&
                           rt->rect.Intersect(clip).Intersect(screen).h > 0;
+        if (rt != nullptr)
+            scale = rt->layoutScale;
         if (seen)
             CheckWidget(o, rt->rect, scale, found);
         if (rt != nullptr && o.GetComponent<Engine::ScrollRect>() != nullptr)

@@ -11,6 +11,9 @@ TEST_P(ScreenRulesTest, FromAFirstStartToTheTown) {
     CheckScreen("main menu, privacy window");
     Run("click Accept\nframes 2");
     CheckScreen("main menu");
+    Run("click Settings\nframes 2");
+    CheckScreen("settings");
+    Run("click Done\nframes 2");
     Run("click New game\nwait 0.5");
     CheckScreen("gender choice");
     Run("click Confirm\nwait 0.5");
@@ -45,6 +48,16 @@ TEST_P(ScreenRulesTest, ASavedDayAtHome) {
     Run("wait 6\nexpect-text You fell ill because one of your bars has emptied. Cost of "
         "treatment: $300.");
     CheckScreen("house, illness window");
+}
+
+TEST_P(ScreenRulesTest, AGameAtTheComputerDesk) {
+    LoadSavedGame(*store);
+    store->SetString("PlayerHouse", store->GetString("PlayerHouse") + ";60_-8,2_0_no details");
+    StartAtMainMenu();
+    Run("click Continue\nwait 0.5\nexpect-scene House\ntap-object 60\nexpect-text Computer");
+    CheckScreen("house, computer desk window");
+    Run("click Play a game\nwait 3\nexpect-text Score : 0");
+    CheckScreen("house, mini-game");
 }
 
 TEST_P(ScreenRulesTest, TheTown) {

@@ -16,6 +16,12 @@ class Canvas : public ComponentOf<Canvas> {
     Vec2 referenceResolution{1920, 1080};
     Vec2 portraitReference{0, 0};  // (0, 0): portrait screens fit referenceResolution too
     int sortOrder = 0;             // higher canvases draw above and take pointer presses first
+    // The scale an interface scale below 1 never takes the canvas under (see Scale): the smallest
+    // at which its text and buttons still read and take a finger; 0 for no such limit.
+    float smallestScale = 0;
+    // Room, in canvas units, that an element growing with the interface scale keeps from the
+    // screen's edges while it can.
+    float fitMargin = 0;
 
     static bool IsPortrait(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
 
@@ -26,6 +32,20 @@ class Canvas : public ComponentOf<Canvas> {
                                    : referenceResolution;
         return std::min(static_cast<float>(screenWidth) / reference.x,
                         static_cast<float>(screenHeight) / reference.y);
+    }
+    // The scale the canvas is laid out at for the player's interface scale (1 for the fitted
+    // reference): larger or smaller by that factor, but never smaller than smallestScale unless
+    // the screen itself is.
+    float Scale(int screenWidth, int screenHeight, float interfaceScale) const {
+        const float fit = ScaleFactor(screenWidth, screenHeight);
+        const float chosen = fit * interfaceScale;
+        return interfaceScale < 1 ? std::max(chosen, std::min(fit, smallestScale)) : chosen;
+    }
+    // The scale of an element that does not grow with the interface (RectTransform::
+    // growsWithInterface): smaller with it, never larger than the fitted one.
+    float HudScale(int screenWidth, int screenHeight, float interfaceScale) const {
+        return std::min(Scale(screenWidth, screenHeight, interfaceScale),
+                        ScaleFactor(screenWidth, screenHeight));
     }
 };
 

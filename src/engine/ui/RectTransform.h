@@ -55,8 +55,17 @@ class RectTransform : public ComponentOf<RectTransform> {
     Vec2 sizeDelta{100, 100};  // size beyond the anchor rectangle
     std::optional<RectPlacement> portrait;
 
+    // A canvas's child that grows with an interface scale above 1 (a window, a menu); it stops
+    // growing where it would pass the screen's edge, never below the canvas's fitted scale. The
+    // heads-up display of play keeps the fitted scale: its pieces along the screen's edges would
+    // cover each other in the smaller room. Every element shrinks with a scale below 1.
+    bool growsWithInterface = false;
+
     // Screen pixels, filled by the layout pass every frame.
     Rect rect;
+    // Pixels per canvas unit the element was laid out at (the canvas's scale, or less where it
+    // had to fit the screen), filled by the layout pass; what its text and corners are drawn at.
+    float layoutScale = 1;
     // Set by a parent's LayoutGroup: the group places this element.
     bool drivenByLayout = false;
 

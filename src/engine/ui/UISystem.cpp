@@ -33,7 +33,9 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
         if (!root->ActiveSelf() || root->IsDestroyed())
             continue;
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
-            canvases_.push_back({root.get(), canvas->ScaleFactor(screenWidth, screenHeight)});
+            canvases_.push_back(
+                {root.get(), canvas->Scale(screenWidth, screenHeight, interfaceScale),
+                 canvas->ScaleFactor(screenWidth, screenHeight), canvas->fitMargin});
         }
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
@@ -44,10 +46,64 @@ void UISystem::Layout(Scene& scene, int screenWidth, int screenHeight) {
     portrait_ = Canvas::IsPortrait(screenWidth, screenHeight);
     Rect screenRect{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     for (const CanvasEntry& entry : canvases_) {
-        if (auto* rt = entry.object->GetComponent<RectTransform>())
+        if (auto* rt = entry.object->GetComponent<RectTransform>()) {
             rt->rect = screenRect;
-        LayoutChildren(*entry.object, screenRect, entry.scale);
+            rt->layoutScale = entry.scale;
+        }
+        LayoutCanvas(*entry.object, screenRect, entry.scale, entry.fitted, entry.margin);
     }
+}
+
+namespace {
+// Within half a pixel: a rectangle laid out to the screen's edge is inside it.
+bool Inside(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+}  // namespace
+
+void UISystem::LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted,
+                            float margin) {
+    if (canvas.GetComponent<LayoutGroup>() != nullptr || scale <= fitted) {
+        LayoutChildren(canvas, screenRect, scale);
+        return;
+    }
+    const float inset = margin * fitted;
+    const Rect room{screenRect.x + inset, screenRect.y + inset, screenRect.w - 2 * inset,
+                    screenRect.h - 2 * inset};
+    for (const auto& child : canvas.Children()) {
+        const auto* rt = child->GetComponent<RectTransform>();
+        float own = fitted;
+        if (rt != nullptr && rt->growsWithInterface) {
+            // Within the margins where it fits there at the fitted scale, else the whole screen.
+            const bool inRoom = Inside(room, rt->Compute(screenRect, fitted, portrait_));
+            own = FitScale(*rt, screenRect, inRoom ? room : screenRect, fitted, scale);
+        }
+        PlaceChild(*child, screenRect, own, nullptr);
+    }
+}
+
+// Every edge of an element's rectangle moves in proportion to the scale, so the largest scale at
+// which it stays within `bounds` is where its first edge meets theirs.
+float UISystem::FitScale(const RectTransform& rt, const Rect& parent, const Rect& bounds,
+                         float fitted, float scale) const {
+    const Rect big = rt.Compute(parent, scale, portrait_);
+    if (Inside(bounds, big))
+        return scale;
+    const Rect small = rt.Compute(parent, fitted, portrait_);
+    float best = scale;
+    // The room left at each edge, at the fitted scale and at the chosen one.
+    const auto limit = [&](float atFitted, float atChosen) {
+        if (atChosen < 0 && atFitted > atChosen)
+            best = std::min(best, fitted + (scale - fitted) * atFitted / (atFitted - atChosen));
+    };
+    limit(small.x - bounds.x, big.x - bounds.x);
+    limit(small.y - bounds.y, big.y - bounds.y);
+    limit(bounds.x + bounds.w - (small.x + small.w), bounds.x + bounds.w - (big.x + big.w));
+    limit(bounds.y + bounds.h - (small.y + small.h), bounds.y + bounds.h - (big.y + big.h));
+    return std::max(best, fitted);
 }
 
 namespace {
@@ -87,22 +143,28 @@ void UISystem::LayoutChildren(GameObject& parent, const Rect& parentRect, float 
         LayoutGroupChildren(parent, parentRect, scale);
         return;
     }
-    auto* scroll = parent.GetComponent<ScrollRect>();
-    const GameObject* content =
-        scroll != nullptr && scroll->enabled ? scroll->content.Get() : nullptr;
-    for (const auto& child : parent.Children()) {
-        Rect childRect = parentRect;
-        if (auto* rt = child->GetComponent<RectTransform>()) {
-            rt->drivenByLayout = false;
-            rt->rect = rt->Compute(parentRect, scale, portrait_);
-            if (child.get() == content) {
-                rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
-                                                NeededHeight(*child, rt->rect, scale, portrait_));
-            }
-            childRect = rt->rect;
+    ScrollRect* scroll = parent.GetComponent<ScrollRect>();
+    if (scroll != nullptr && !scroll->enabled)
+        scroll = nullptr;
+    for (const auto& child : parent.Children())
+        PlaceChild(*child, parentRect, scale, scroll);
+}
+
+void UISystem::PlaceChild(GameObject& child, const Rect& parentRect, float scale,
+                          ScrollRect* scroll) {
+    const GameObject* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    Rect childRect = parentRect;
+    if (auto* rt = child.GetComponent<RectTransform>()) {
+        rt->drivenByLayout = false;
+        rt->layoutScale = scale;
+        rt->rect = rt->Compute(parentRect, scale, portrait_);
+        if (&child == content) {
+            rt->rect = scroll->PlaceContent(rt->rect, parentRect, scale,
+                                            NeededHeight(child, rt->rect, scale, portrait_));
         }
-        LayoutChildren(*child, childRect, scale);
+        childRect = rt->rect;
     }
+    LayoutChildren(child, childRect, scale);
 }
 
 void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale) {
@@ -156,6 +218,7 @@ void UISystem::LayoutGroupChildren(GameObject& parent, const Rect& parentRect, f
     }
     for (RectTransform* rt : items) {
         rt->drivenByLayout = true;
+        rt->layoutScale = scale;
         LayoutChildren(rt->gameObject(), rt->rect, scale);
     }
 }
@@ -228,6 +291,7 @@ void UISystem::RecordTaken(const Scene& scene, const Input& input) {
 }
 
 void UISystem::ProcessPointer(Scene& scene, Input& input) {
+    clicked_ = false;
     RecordTaken(scene, input);
     const Vec2 pos = input.PointerPosition();
     Button* over = ButtonAt(scene, pos);
@@ -267,6 +331,7 @@ void UISystem::ProcessPointer(Scene& scene, Input& input) {
             pressed->pressed = false;
             if (pressed == over && pressed->interactable && !pressed->gameObject().IsDestroyed() &&
                 pressed->gameObject().ActiveInHierarchy()) {
+                clicked_ = true;
                 pressed->Click();
             }
         }

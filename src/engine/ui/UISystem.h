@@ -13,6 +13,8 @@ class GameObject;
 class Button;
 class ProgressBar;
 class Canvas;
+class ScrollRect;
+class RectTransform;
 
 // Lays out the interface of a scene and turns pointer presses into button clicks.
 class UISystem {
@@ -29,6 +31,8 @@ class UISystem {
     // world (floors, furniture, buildings, townspeople).
     bool PressTaken() const { return pressTaken_; }
     bool ReleaseTaken() const { return releaseTaken_; }
+    // Whether the last ProcessPointer clicked a button.
+    bool ClickedThisFrame() const { return clicked_; }
 
     // Topmost element under the point that takes pointer presses (an Image, Label or bar with
     // raycastTarget on an active "UI" object, where no scroll view around it clips it away), or
@@ -44,11 +48,17 @@ class UISystem {
     // Canvases of the scene in draw order (lowest sort order first), each with its scale.
     struct CanvasEntry {
         GameObject* object;
-        float scale;
+        float scale;   // with the interface scale
+        float fitted;  // the reference fitted to the screen
+        float margin;  // Canvas::fitMargin
     };
     const std::vector<CanvasEntry>& Canvases() const { return canvases_; }
 
     void Reset();
+
+    // The player's interface scale (1: the canvas fits its reference to the screen), kept across
+    // scenes; see Canvas::Scale and RectTransform::growsWithInterface.
+    float interfaceScale = 1;
 
   private:
     // An element that takes presses, and the part of the screen its scroll views let it show in.
@@ -58,6 +68,12 @@ class UISystem {
     };
 
     void LayoutChildren(GameObject& parent, const Rect& parentRect, float scale);
+    // A canvas's children, each at the canvas's scale or at the largest at which it fits.
+    void LayoutCanvas(GameObject& canvas, const Rect& screenRect, float scale, float fitted,
+                      float margin);
+    float FitScale(const RectTransform& rt, const Rect& parent, const Rect& bounds, float fitted,
+                   float scale) const;
+    void PlaceChild(GameObject& child, const Rect& parentRect, float scale, ScrollRect* scroll);
     void LayoutGroupChildren(GameObject& parent, const Rect& parentRect, float scale);
     void CollectHitTargets(const Scene& scene, std::vector<HitTarget>& out) const;
     void RecordTaken(const Scene& scene, const Input& input);
@@ -69,6 +85,7 @@ class UISystem {
     Ref<Button> hovered_;
     bool pressTaken_ = false;
     bool releaseTaken_ = false;
+    bool clicked_ = false;
     ScrollInput scrolls_;
     bool portrait_ = false;  // the screen of the last layout is taller than wide
     mutable std::vector<HitTarget> scratch_;

@@ -132,9 +132,10 @@ void HouseContent::LoadFurniture(const std::string& dir) {
         collider.center = bounds.Center();
         collider.size = bounds.Size();
 
-        const bool seats = HouseArticleKinds::IsArticleChair(id) ||
-                           HouseArticleKinds::IsArticleSofa(id) ||
-                           HouseArticleKinds::IsArticleToilet(id);
+        // The computer's seat is where its player sits, facing the screen.
+        const bool seats =
+            HouseArticleKinds::IsArticleChair(id) || HouseArticleKinds::IsArticleSofa(id) ||
+            HouseArticleKinds::IsArticleToilet(id) || HouseArticleKinds::IsArticleComputer(id);
         if (seats) {
             auto& sit = object->AddComponent<SitArticleBehaviour>();
             sit.sitTransform = AddPoint(*object, "Seat", file, file.Member(a, "seat", entry),

@@ -10,10 +10,14 @@
 #include "City/CityViewFit.h"
 #include "City/Sidewalk.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
 #include "General/GeneralUtils.h"
+#include "General/InteractionMgr.h"
+#include "General/JobsMgr.h"
+#include "General/KVEventMgr.h"
 #include "General/SceneParams.h"
 #include "General/ScreenFade.h"
 #include "UI/ActionsListUI.h"
@@ -65,10 +69,10 @@ void CityMgr::PlaceOnGround(Engine::GameObject& object, Engine::Vec2 at) {
 // --- set-up ---------------------------------------------------------------------------------
 
 void CityMgr::SetUp() {
-    // The menu hub (AdditionalMenusMgr::Initialize) and the event manager (KVEventMgr::Initialize,
-    // its end action CloseBuildingWindow) join here.
+    additionalMenusMgr->Initialize();
+    InitializeEvents();
     additionalAspects->Initialize();
-    // The job schedule (JobsMgr::CheckForJobStartTime) joins here.
+    jobsMgr->Initialize();
     const Engine::Ref<CityMgr> self = Self();
     fundamentalLevelsMgr->Initialize(
         [self] {
@@ -81,8 +85,7 @@ void CityMgr::SetUp() {
     actionQueue.actionsListUI = Engine::RefTo(&UIWindowsMan->CreateActionsListUI(Canvas()));
 
     CreatePlayer();
-    // The interaction controller's callbacks (AddNewAction, MovePlayerToPoint, ActionEnded, the
-    // player's figure and the action list) join here.
+    InitializeInteractions();
     if (!GameData::currentCar)
         throw std::logic_error("the city needs the player's car");
     CreateCar(*GameData::currentCar);
@@ -93,11 +96,48 @@ void CityMgr::SetUp() {
     PlaceOnGround(*playerCar, GroundPosition(*playerCharacter));
     ShowOnFoot();
 
-    // The guests' figures join here, before they are placed around the player.
+    CreateGuestFigures();
     PlaceNPCsAroundPlayer();
-    // The street townspeople join here.
+    CreateStreetTownspeople();
     AddBuildingBehaviours();
     WireGoToButton();
+}
+
+// The end of an event (done, failed or run out of time) closes the building window it was
+// being played in.
+void CityMgr::InitializeEvents() {
+    const Engine::Ref<CityMgr> self = Self();
+    eventMgr->Initialize([self] {
+        if (CityMgr* city = self.Get())
+            city->CloseBuildingWindow();
+    });
+}
+
+// Talking in the street goes through this scene's action queue and walk. Where the house blocks
+// its floor while the player walks up to a townsperson and talks, the town lets nothing start a
+// drive.
+void CityMgr::InitializeInteractions() {
+    General::InteractionMgr& interactions = *interactionMgr;
+    const Engine::Ref<CityMgr> self = Self();
+    interactions.addNewAction = [self](Action action, const std::string& name,
+                                       const std::string& icon) {
+        if (CityMgr* city = self.Get())
+            city->AddNewAction(std::move(action), name, icon);
+    };
+    interactions.movePlayerToPoint = [self](Engine::Vec2 point, Action endAction) {
+        if (CityMgr* city = self.Get())
+            city->StartMovePlayerToPoint(point, std::move(endAction));
+    };
+    interactions.setFloorsClickable = [self](bool clickable) {
+        if (CityMgr* city = self.Get())
+            city->SetDrivesAllowed(clickable);
+    };
+    interactions.actionEnded = [self] {
+        if (CityMgr* city = self.Get())
+            city->ActionEnded();
+    };
+    interactions.playerGO = playerCharacter;
+    interactions.actionsListUI = actionQueue.actionsListUI;
 }
 
 void CityMgr::CreatePlayer() {
@@ -156,7 +196,7 @@ void CityMgr::WireGoToButton() {
 // --- on foot and driving --------------------------------------------------------------------
 
 void CityMgr::SetInputLocked(bool locked) {
-    canClickOnBuildings = !locked;
+    canClickOnBuildings = !locked && !talking_;
     canClickOnNPCs = !locked;
     if (CamerasAndControls::PanZoom* panZoom = cam.Get()) {
         if (locked)
@@ -165,7 +205,16 @@ void CityMgr::SetInputLocked(bool locked) {
             panZoom->EnableMovements();
     }
     if (Engine::Button* button = goToPlaceButton.Get())
-        button->interactable = !locked;
+        button->interactable = !locked && !talking_;
+}
+
+// The walk up to a townsperson and the talk would go on from wherever a drive ended, across the
+// town: while they last, buildings, the "Go to" button and distant townspeople take no taps.
+void CityMgr::SetDrivesAllowed(bool allowed) {
+    talking_ = !allowed;
+    canClickOnBuildings = allowed && !driving_;
+    if (Engine::Button* button = goToPlaceButton.Get())
+        button->interactable = allowed && !driving_;
 }
 
 void CityMgr::ShowOnFoot() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,7 +13,9 @@
 #include "City/StraightMove.h"
 #include "General/ActionQueue.h"
 #include "General/Car.h"
+#include "General/CityHost.h"
 #include "General/FoodArticle.h"
+#include "General/NPC.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
@@ -22,8 +25,12 @@ class PanZoom;
 }
 namespace Korvani::General {
 class AdditionalAspectsMgr;
+class AdditionalMenusMgr;
 class FundamentalLevelsMgr;
 class GameParamsContainer;
+class InteractionMgr;
+class JobsMgr;
+class KVEventMgr;
 }  // namespace Korvani::General
 namespace Korvani::UI {
 class UIWindowsManager;
@@ -37,14 +44,13 @@ class CityViewFit;
 // standing on the sidewalk in front of the building last visited. A destination chosen from the
 // "Go to" menu or by tapping a building is driven to along the shortest itinerary, in the
 // right-hand lane, while the clock runs; on arrival the player stands in front of it and its
-// window opens (ArrivedToDestination). It also runs the clock, the needs and the player's
-// action queue, and the illness, which sends the player home.
-//
-// Still to join, each one call of SetUp: the menu hub (AdditionalMenusMgr::Initialize), the event
-// manager (KVEventMgr::Initialize with CloseBuildingWindow as its end action), the job schedule
-// (JobsMgr::CheckForJobStartTime), the interaction controller's callbacks (AddNewAction,
-// MovePlayerToPoint, ActionEnded), the guests' figures and the street townspeople.
-class CityMgr : public Engine::ComponentOf<CityMgr> {
+// window opens (ArrivedToDestination). It also runs the clock, the needs, the menu hub, the job
+// schedule, the planned events and the player's action queue, and the illness, which sends the
+// player home. Twenty-five townspeople stand in the streets with their names over their heads;
+// a tap on one drives there ("Move towards") or, at hand, opens the interaction panel. During an
+// outing the guests ride along and stand around the player whenever he is on foot; as the
+// event manager's town host it lets them go when the outing runs out of time.
+class CityMgr : public Engine::ComponentOf<CityMgr, General::CityHost> {
   public:
     using Action = std::function<void()>;
 
@@ -65,10 +71,16 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     Engine::Ref<Engine::Button> goToPlaceButton;
     Engine::ObjectRef canvasGO;
     Engine::Ref<General::AdditionalAspectsMgr> additionalAspects;
+    Engine::Ref<General::AdditionalMenusMgr> additionalMenusMgr;
+    Engine::Ref<General::KVEventMgr> eventMgr;
+    Engine::Ref<General::JobsMgr> jobsMgr;
+    Engine::Ref<General::InteractionMgr> interactionMgr;
     std::string transparentSprite;  // picture of a shop window with nothing chosen
     float distSidewalkFromMedian = 4.4f;
     std::shared_ptr<const Engine::GameObject> fadeImage;
     Engine::Ref<General::FundamentalLevelsMgr> fundamentalLevelsMgr;
+    // The name label over a street townsperson: its height is the template's own.
+    std::shared_ptr<const Engine::GameObject> NPCName;
     // The camera's sizes (as a landscape screen has them) while driving and on foot.
     Engine::Ref<CityViewFit> viewFit;
     float drivingSize = 25;
@@ -78,14 +90,16 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     Engine::Vec3 offsetCarCam;  // where the camera stands from the car or figure it follows
 
     // --- run-time state -----------------------------------------------------------------------
-    Engine::ObjectRef destination;  // the building of the current or last trip
+    Engine::ObjectRef destination;  // the building or figure of the current or last trip
     RoadSegment playerPosSegment;   // the road beside which the player stands
     Engine::ObjectRef playerCar;
     bool canClickOnBuildings = true;
     bool canClickOnNPCs = true;
     Engine::ObjectRef buildingInteractionWindow;  // the open building window, or none
     Engine::ObjectRef playerCharacter;
-    std::vector<Engine::ObjectRef> guests;  // the event guests riding with the player
+    std::vector<Engine::ObjectRef> guests;    // the event guests riding with the player
+    std::vector<Engine::ObjectRef> NPCs;      // the townspeople standing in the streets
+    std::vector<Engine::ObjectRef> NPCNames;  // their name labels, index for index
     // The player's actions, one at a time (the actions list UI, the queue, names, icons, banner).
     General::ActionQueue actionQueue;
 
@@ -98,6 +112,9 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     // The destination becomes `target` and the car drives to it; nothing while a drive runs.
     void GoTo(Engine::GameObject& target);
     bool IsDriving() const { return driving_; }
+    // Off while the player walks up to a townsperson and talks (the interaction controller's
+    // setFloorsClickable): no drive can start then.
+    void SetDrivesAllowed(bool allowed);
 
     // --- driving and walking ------------------------------------------------------------------
     // Drives to the ground point dest, then arrives (ArrivedToDestination).
@@ -107,7 +124,13 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     // Starts that walk (the interaction controller's movePlayerToPoint).
     void StartMovePlayerToPoint(Engine::Vec2 point, Action endAction);
     void PlaceNPCsAroundPlayer();
-    void RemoveGuests();
+    // An outing ran out of time: the guest figures go (General::CityHost).
+    void RemoveGuests() override;
+
+    // --- townspeople --------------------------------------------------------------------------
+    // A tap on a townsperson's figure: at hand (the destination, a guest) the interaction panel,
+    // otherwise "Move towards". Nothing while a drive runs.
+    void ClickedOnNPC(Engine::GameObject& theNPC);
 
     // --- the action queue ---------------------------------------------------------------------
     void AddNewAction(Action action, const std::string& actionName, const std::string& actionIcon) {
@@ -140,6 +163,19 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     void PlacePlayerInFrontOf(Engine::Vec2 building);
     void AddBuildingBehaviours();
     void WireGoToButton();
+    void InitializeEvents();
+    void InitializeInteractions();
+
+    // --- townspeople
+    void CreateGuestFigures();
+    void CreateStreetTownspeople();
+    // A figure of townsperson `indexNPC` whose tap is ClickedOnNPC.
+    Engine::GameObject& CreateTownspersonFigure(std::size_t indexNPC);
+    void CreateNameLabel(const Engine::GameObject& figure, const std::string& name);
+    void ShowMoveTowardsWindow(Engine::GameObject& figure);
+    void ArrivedAtTownsperson(Engine::GameObject& figure);
+    // The street figure of the townsperson and its label go (he becomes a guest).
+    void RemoveFromStreet(const General::NPC& npc);
 
     // --- on foot and driving
     void SetInputLocked(bool locked);
@@ -166,11 +202,20 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
                                           const BuildingWindowEntries& entries);
     void OpenBuildingWindow(const std::string& title, const BuildingWindowEntries& entries);
     void ArrivedAtVenue(const std::string& venue);
-    void ArrivedAtShop(const std::string& shop);
+    void ArrivedAtShop(const std::string& shop, bool restaurant);
     void ShowClothingStoreWindow();
     void ShowCarWindow();
     void ShowHomeWindow();
     void ShowNPCHouseWindow(int idHouse);
+    // --- an outing's steps and the job
+    void AddJobButton(BuildingWindowEntries& entries);
+    void AddOutingHouseButton(BuildingWindowEntries& entries,
+                              const std::shared_ptr<const General::NPC>& npc);
+    void PickUp(const std::shared_ptr<const General::NPC>& guest);
+    void Drop(const std::shared_ptr<const General::NPC>& guest);
+    void EntertainGroup(const std::string& venue, std::int32_t nGuests);
+    void BuyForGroup(std::int32_t nGuests);
+    static std::int32_t OutingGuestCount();
     void EntertainAlone(const std::string& venue);
     void BuyFoodArticle(const std::shared_ptr<const General::FoodArticle>& article);
     void BuyCar(const std::shared_ptr<const General::Car>& car);
@@ -190,6 +235,7 @@ class CityMgr : public Engine::ComponentOf<CityMgr> {
     Engine::Ref<CityMgr> Self() { return Engine::RefTo(this); }
 
     bool driving_ = false;
+    bool talking_ = false;
 };
 
 }  // namespace Korvani::City

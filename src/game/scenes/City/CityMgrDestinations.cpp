@@ -1,14 +1,20 @@
 // What each destination of the town offers on arrival: the venues, the grocery stores and
 // restaurants with their shop windows, the clothing store, the car shop, home and the
-// townspeople's houses. Nothing here takes game time; every refusal leaves the window under it
-// open.
+// townspeople's houses, with what a job and an outing add to them: "Start working" at the job's
+// building, the group's venue button, "Pick up" and "Drop ..." at the guests' houses. Nothing here
+// takes game time; every refusal leaves the window under it open.
 #include "City/BuildingBehaviour.h"
 #include "City/CarWheels.h"
 #include "City/CityMgr.h"
+#include "City/NPCBehaviour.h"
 #include "City/ShopWindowFill.h"
 #include "General/GameData.h"
 #include "General/GameParamsContainer.h"
 #include "General/GeneralUtils.h"
+#include "General/JobsMgr.h"
+#include "General/KVEvent.h"
+#include "General/KVEventMgr.h"
+#include "General/OutingSteps.h"
 #include "General/Relation.h"
 #include "General/SceneParams.h"
 #include "UI/ContainerFill.h"
@@ -41,7 +47,7 @@ void CityMgr::ArrivedToDestination() {
     if (target == nullptr)
         return;
     if (target->GetComponent<BuildingBehaviour>() == nullptr) {
-        // A townsperson: the interaction panel opens here once the townspeople join the town.
+        ArrivedAtTownsperson(*target);
         return;
     }
     if (target == playerHouse.Get()) {
@@ -61,8 +67,10 @@ void CityMgr::ArrivedToDestination() {
             ArrivedAtVenue(name);
             break;
         case DestinationKind::GroceryStore:
+            ArrivedAtShop(name, false);
+            break;
         case DestinationKind::Restaurant:
-            ArrivedAtShop(name);
+            ArrivedAtShop(name, true);
             break;
         case DestinationKind::ClothingStore:
             ShowClothingStoreWindow();
@@ -122,9 +130,30 @@ void CityMgr::ArrivedAtVenue(const std::string& venue) {
         if (CityMgr* city = self.Get())
             city->EntertainAlone(venue);
     });
-    // An "entertainment" event at the venue's step adds "Entertainment with N person(people)
-    // ($P)" here; the job's "Start working" follows when the job is worked at the venue.
+    if (General::OutingSteps::AtEntertainmentVenue()) {
+        const std::int32_t g = OutingGuestCount();
+        entries.Add(General::OutingSteps::EntertainmentButtonText(g), [self, venue, g] {
+            if (CityMgr* city = self.Get())
+                city->EntertainGroup(venue, g);
+        });
+    }
+    if (WorksAt(venue))
+        AddJobButton(entries);
     OpenBuildingWindow(venue, entries);
+}
+
+void CityMgr::EntertainGroup(const std::string& venue, std::int32_t nGuests) {
+    const std::int32_t price = General::OutingSteps::EntertainmentPrice(nGuests);
+    if (GameData::money < price) {
+        Refuse(kNotEnoughMoney);
+        return;
+    }
+    GameData::money -= price;
+    GameData::fundamentalLevels.entertainment = 100;
+    if (venue == "MoviesNow")
+        General::GeneralUtils::GameObjectiveIsAttained(kGoToCinemaGoal);
+    CloseBuildingWindow();
+    eventMgr->EventStepSuccessful();
 }
 
 void CityMgr::EntertainAlone(const std::string& venue) {
@@ -141,7 +170,7 @@ void CityMgr::EntertainAlone(const std::string& venue) {
 
 // --- grocery stores and restaurants ---------------------------------------------------------
 
-void CityMgr::ArrivedAtShop(const std::string& shop) {
+void CityMgr::ArrivedAtShop(const std::string& shop, bool restaurant) {
     const Engine::Ref<CityMgr> self = Self();
     BuildingWindowEntries entries;
     entries.Add("Buy food", [self, shop] {
@@ -150,16 +179,108 @@ void CityMgr::ArrivedAtShop(const std::string& shop) {
             city->ShowRestGrocWindow(shop);
         }
     });
-    // Only a job worked here (or, at a restaurant, an outing event at its step) puts a building
-    // window before the shop window. At a restaurant, a "restaurant" or "galantMeal" event at
-    // the venue's step adds "Buy for N person(people) ($P)" here and needs the building window;
-    // the job's "Start working" follows when the job is worked at the shop.
-    const bool buildingWindow = WorksAt(shop);
-    if (!buildingWindow) {
+    // Only a job worked here or, at a restaurant, an outing at its venue step puts a building
+    // window before the shop window.
+    const bool outing = restaurant && General::OutingSteps::AtRestaurant();
+    if (!outing && !WorksAt(shop)) {
         ShowRestGrocWindow(shop);
         return;
     }
+    if (outing) {
+        const std::int32_t g = OutingGuestCount();
+        entries.Add(General::OutingSteps::RestaurantButtonText(g), [self, g] {
+            if (CityMgr* city = self.Get())
+                city->BuyForGroup(g);
+        });
+    }
+    if (WorksAt(shop))
+        AddJobButton(entries);
     OpenBuildingWindow(shop, entries);
+}
+
+void CityMgr::BuyForGroup(std::int32_t nGuests) {
+    const std::int32_t price = General::OutingSteps::RestaurantPrice(nGuests);
+    if (GameData::money < price) {
+        Refuse(kNotEnoughMoney);
+        return;
+    }
+    GameData::money -= price;
+    GameData::fundamentalLevels.food = 100;
+    CloseBuildingWindow();
+    eventMgr->EventStepSuccessful();
+}
+
+// --- the job --------------------------------------------------------------------------------
+
+// "Start working" only while the shift's start window is open as the window opens; the press
+// looks at the clock again.
+void CityMgr::AddJobButton(BuildingWindowEntries& entries) {
+    if (!General::JobsMgr::StartWindowOpen())
+        return;
+    const Engine::Ref<General::JobsMgr> jobs = jobsMgr;
+    entries.Add("Start working", [jobs] {
+        if (General::JobsMgr* manager = jobs.Get())
+            manager->PressStartWorking();
+    });
+}
+
+// --- an outing at the guests' houses --------------------------------------------------------
+
+std::int32_t CityMgr::OutingGuestCount() {
+    const auto& running = SceneParams::allScenes.occuringEvent;
+    return running && running->evt ? static_cast<std::int32_t>(running->evt->guests.size()) : 0;
+}
+
+void CityMgr::AddOutingHouseButton(BuildingWindowEntries& entries,
+                                   const std::shared_ptr<const General::NPC>& npc) {
+    const Engine::Ref<CityMgr> self = Self();
+    if (const auto guest = General::OutingSteps::GuestToPickUp(); guest && guest == npc) {
+        entries.Add("Pick up", [self, guest] {
+            if (CityMgr* city = self.Get())
+                city->PickUp(guest);
+        });
+    } else if (const auto dropped = General::OutingSteps::GuestToDrop();
+               dropped && dropped == npc) {
+        entries.Add("Drop " + npc->name, [self, dropped] {
+            if (CityMgr* city = self.Get())
+                city->Drop(dropped);
+        });
+    }
+}
+
+void CityMgr::PickUp(const std::shared_ptr<const General::NPC>& guest) {
+    // Pressed once the step has moved on (a second press of a window left open): nothing.
+    if (General::OutingSteps::GuestToPickUp() != guest)
+        return;
+    const int i = Catalogue().IndexOf(guest.get());
+    if (i < 0)
+        throw std::logic_error("a guest who is none of the townspeople");
+    guests.push_back(CreateTownspersonFigure(static_cast<std::size_t>(i)).GetRef());
+    PlaceNPCsAroundPlayer();
+    SceneParams::city.guests.push_back(guest);
+    RemoveFromStreet(*guest);
+    eventMgr->EventStepSuccessful();
+    CloseBuildingWindow();
+}
+
+void CityMgr::Drop(const std::shared_ptr<const General::NPC>& guest) {
+    if (General::OutingSteps::GuestToDrop() != guest)
+        return;
+    const auto figure = std::find_if(guests.begin(), guests.end(), [&](const Engine::ObjectRef& g) {
+        const Engine::GameObject* object = g.Get();
+        const auto* townsperson = object ? object->GetComponent<NPCBehaviour>() : nullptr;
+        return townsperson != nullptr && townsperson->theNPC == guest;
+    });
+    if (figure != guests.end()) {
+        Engine::Destroy(figure->Get());
+        guests.erase(figure);
+    }
+    PlaceNPCsAroundPlayer();
+    auto& riding = SceneParams::city.guests;
+    if (const auto it = std::find(riding.begin(), riding.end(), guest); it != riding.end())
+        riding.erase(it);
+    eventMgr->EventStepSuccessful();
+    CloseBuildingWindow();
 }
 
 void CityMgr::ShowRestGrocWindow(const std::string& restGrocName) {
@@ -278,8 +399,7 @@ void CityMgr::ShowNPCHouseWindow(int idHouse) {
         }
         city->EnterHouse(idHouse);
     });
-    // During an outing event, "Pick up" (the guest whose turn it is) or "Drop " and the name
-    // (the guest to take home) joins here.
+    AddOutingHouseButton(entries, npc);
     OpenBuildingWindow(npc->name + " 's house", entries);
 }
 

@@ -23,7 +23,7 @@ void SetWalking(Engine::GameObject& figure, float speed) {
 }  // namespace
 
 void CityMgr::GoTo(Engine::GameObject& target) {
-    if (IsDriving())
+    if (IsDriving() || talking_)
         return;
     destination = target.GetRef();
     StartRoutine(MoveCarToPos(GroundPosition(target)));

@@ -6,13 +6,19 @@
 #include "City/TownBuilder.h"
 #include "City/TownContent.h"
 #include "General/AdditionalAspectsMgr.h"
+#include "General/AdditionalMenusMgr.h"
 #include "General/FundamentalLevelsMgr.h"
+#include "General/InteractionMgr.h"
+#include "General/InteractionTemplates.h"
+#include "General/JobsMgr.h"
+#include "General/KVEventMgr.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
 #include "UI/UIPictures.h"
 #include "UI/UIWidgets.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Camera.h"
+#include "engine/WorldLabel.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::City {
@@ -48,6 +54,16 @@ std::shared_ptr<const Engine::GameObject> FadeTemplate() {
     return fade;
 }
 
+// The name over a street townsperson's head, at the template's own height.
+std::shared_ptr<const Engine::GameObject> NameLabelTemplate() {
+    auto label = std::make_shared<Engine::GameObject>("NPCName");
+    label->transform.localPosition = {0, 2.35f, 0};
+    auto& text = label->AddComponent<Engine::WorldLabel>();
+    text.offset = {0, 0, 0};
+    text.fontSize = 24;
+    return label;
+}
+
 Engine::Button& CreateGoToButton(Engine::GameObject& canvas) {
     Engine::Button& button =
         UI::UIWidgets::MakeButton(canvas, "GoToPlaceButton", "Go to", UI::ButtonKind::Primary);
@@ -76,6 +92,25 @@ void BuildCityScene(Engine::Scene& scene, const TownContent& town) {
     auto& needs = managerObject.AddComponent<General::FundamentalLevelsMgr>();
     needs.UIWindowsMan = Engine::RefTo(&windows);
     needs.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& menus = managerObject.AddComponent<General::AdditionalMenusMgr>();
+    menus.UIWindowsMan = Engine::RefTo(&windows);
+    menus.canvasGO = canvas.GetRef();
+    menus.transparentSprite = UI::UIPictures::kTransparent;
+    auto& events = managerObject.AddComponent<General::KVEventMgr>();
+    events.UIWindowsMan = Engine::RefTo(&windows);
+    events.canvasGO = canvas.GetRef();
+    events.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& jobs = managerObject.AddComponent<General::JobsMgr>();
+    jobs.UIWindowsMan = Engine::RefTo(&windows);
+    jobs.canvasGO = canvas.GetRef();
+    jobs.additionalAspectsMgr = Engine::RefTo(&clock);
+    auto& interactions = managerObject.AddComponent<General::InteractionMgr>();
+    interactions.UIWindowsMan = Engine::RefTo(&windows);
+    interactions.canvasGO = canvas.GetRef();
+    interactions.additionalAspectsMgr = Engine::RefTo(&clock);
+    interactions.socialIcon = UI::UIPictures::kActionSocial;
+    interactions.kissTemplate = General::InteractionTemplates::Kiss();
+    interactions.beatTemplate = General::InteractionTemplates::Beat();
 
     city.nodes = objects.nodes;
     city.distanceCarFromMedian = values.distanceCarFromMedian;
@@ -99,10 +134,16 @@ void BuildCityScene(Engine::Scene& scene, const TownContent& town) {
     city.goToPlaceButton = Engine::RefTo(&CreateGoToButton(canvas));
     city.canvasGO = canvas.GetRef();
     city.additionalAspects = Engine::RefTo(&clock);
+    city.additionalMenusMgr = Engine::RefTo(&menus);
+    city.eventMgr = Engine::RefTo(&events);
+    city.jobsMgr = Engine::RefTo(&jobs);
+    city.interactionMgr = Engine::RefTo(&interactions);
     city.transparentSprite = UI::UIPictures::kTransparent;
     city.distSidewalkFromMedian = values.distSidewalkFromMedian;
     city.fadeImage = FadeTemplate();
+    jobs.fadeImage = city.fadeImage;
     city.fundamentalLevelsMgr = Engine::RefTo(&needs);
+    city.NPCName = NameLabelTemplate();
     city.viewFit = Engine::RefTo(&camera.viewFit);
     city.drivingSize = values.camera.drivingSize;
     city.onFootSize = values.camera.onFootSize;

@@ -20,6 +20,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/SoundService.h"
 #include "engine/WebAddress.h"
 
 namespace Korvani::General {
@@ -129,7 +130,7 @@ bool MainMenuMgr::GameWasCreated() const {
 }
 
 void MainMenuMgr::SetMenuButtonsShown(bool shown) {
-    for (const auto& button : {newGameButton, continueGameButton, rateButton}) {
+    for (const auto& button : {newGameButton, continueGameButton, rateButton, settingsButton}) {
         if (Engine::Button* b = button.Get())
             b->gameObject().SetActive(shown);
     }
@@ -218,7 +219,7 @@ void MainMenuMgr::InitializeDetails() {
 void MainMenuMgr::OfferNoGame() {
     // Another game process plays on this saved game: nothing here may play or write.
     WireButtons();
-    for (const auto& button : {newGameButton, continueGameButton}) {
+    for (const auto& button : {newGameButton, continueGameButton, settingsButton}) {
         if (Engine::Button* b = button.Get())
             b->interactable = false;
     }
@@ -238,6 +239,11 @@ void MainMenuMgr::WireButtons() {
     wire(newGameButton, &MainMenuMgr::NewGame);
     wire(continueGameButton, &MainMenuMgr::ContinueGame);
     wire(rateButton, &MainMenuMgr::Rate);
+    wire(settingsButton, &MainMenuMgr::OpenSettings);
+}
+
+void MainMenuMgr::OpenSettings() {
+    UIWindowsMan->CreateSettingsWindow(Canvas());
 }
 
 void MainMenuMgr::NewGame() {
@@ -291,10 +297,11 @@ namespace {
 using UI::ButtonKind;
 using W = UI::UIWidgets;
 
+// A button of the menu's column, `x` from its centre line, `width` wide.
 Engine::Button& MenuButton(Engine::GameObject& card, const char* name, const char* text,
-                           ButtonKind kind, float y) {
+                           ButtonKind kind, float y, float x = 0, float width = 560) {
     Engine::Button& button = W::MakeButton(card, name, text, kind);
-    W::RectOf(button.gameObject()).Place({0.5f, 0}, {0, y}, {560, 124}, {0.5f, 0});
+    W::RectOf(button.gameObject()).Place({0.5f, 0}, {x, y}, {width, 124}, {0.5f, 0});
     button.GetLabel()->fontSize = 46;
     return button;
 }
@@ -302,6 +309,7 @@ Engine::Button& MenuButton(Engine::GameObject& card, const char* name, const cha
 }  // namespace
 
 void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameContent> content) {
+    scene.ambientSound = Engine::Sounds::kAmbientMenu;
     UI::MenuTownBackdrop::Build(scene);
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& controller = scene.CreateObject("MainMenuMgr");
@@ -309,6 +317,7 @@ void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameCon
 
     Engine::GameObject& menu = W::Node(canvas, "Menu");
     W::RectOf(menu).Place({0.5f, 0.5f}, {0, 20}, {760, 830});
+    W::RectOf(menu).growsWithInterface = true;
     W::Card(menu);
     Engine::GameObject& card = *menu.FindDescendant("Panel");
     auto& title = W::Text(card, "Title", "Korvani Life", 104, UI::Style::kPrimaryDark, true);
@@ -321,8 +330,11 @@ void MainMenuMgr::BuildScene(Engine::Scene& scene, std::shared_ptr<const GameCon
         Engine::RefTo(&MenuButton(card, "NewGameButton", "New game", ButtonKind::Confirm, 320));
     mgr.continueGameButton =
         Engine::RefTo(&MenuButton(card, "ContinueButton", "Continue", ButtonKind::Primary, 476));
-    mgr.rateButton =
-        Engine::RefTo(&MenuButton(card, "RateButton", "Rate", ButtonKind::Secondary, 632));
+    // "Rate" and "Settings" share the last line.
+    mgr.rateButton = Engine::RefTo(
+        &MenuButton(card, "RateButton", "Rate", ButtonKind::Secondary, 632, -144, 272));
+    mgr.settingsButton = Engine::RefTo(
+        &MenuButton(card, "SettingsButton", "Settings", ButtonKind::Secondary, 632, 144, 272));
     mgr.UIWindowsMan = Engine::RefTo(&windows);
     mgr.canvasGO = canvas.GetRef();
     mgr.paramsContainer = std::make_shared<GameParamsContainer>();

@@ -27,7 +27,7 @@ class GameParamsContainer;
 
 // The controller of the "MainMenu" scene, the program's entry point: asks once per installation
 // for the privacy acceptance (which also draws the town's house plan), publishes the catalogue,
-// and offers a new game, Continue and the store page.
+// and offers a new game, Continue, the store page and the settings.
 class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
   public:
     std::shared_ptr<GameParamsContainer> paramsContainer;
@@ -35,6 +35,7 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
     Engine::Ref<Engine::Button> newGameButton;
     Engine::Ref<Engine::Button> continueGameButton;
     Engine::Ref<Engine::Button> rateButton;
+    Engine::Ref<Engine::Button> settingsButton;
     Engine::Ref<UI::UIWindowsManager> UIWindowsMan;
     Engine::ObjectRef canvasGO;
 
@@ -91,6 +92,7 @@ class MainMenuMgr : public Engine::ComponentOf<MainMenuMgr> {
     void NewGame();
     void ContinueGame();
     void Rate();
+    void OpenSettings();
     void OpenOrTell(const std::string& address, const char* what);
     void ShowMessage(const std::string& text);
 

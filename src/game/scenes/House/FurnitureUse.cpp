@@ -18,6 +18,8 @@ void FurnitureUse::Undo() noexcept {
     }
     Engine::Destroy(entry.Get());
     Engine::Destroy(extra.Get());
+    if (playsMiniGame)
+        house.EndMiniGame();
     if (inUse) {
         if (Engine::NavAgent* agent = house.PlayerAgent())
             agent->enabled = true;

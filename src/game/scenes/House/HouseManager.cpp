@@ -382,6 +382,7 @@ void HouseManager::GetOut() {
     if (IsPlayersOwnHouse()) {
         StorePlayerHouse();
     }
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kDoor);
     Engine::Runtime::Instance().scenes.LoadScene("City");
 }
 
@@ -417,6 +418,7 @@ void HouseManager::GetOutButtonPressed() {
 }
 
 void HouseManager::PlayerDeath() {
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kIllness);
     CancelActionInProgress();
     StartRoutine(PlayerDeathRoutine());
 }

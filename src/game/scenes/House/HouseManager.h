@@ -30,6 +30,7 @@ class InteractionMgr;
 class JobsMgr;
 class KVEvent;
 class KVEventMgr;
+class MiniGameMgr;
 class StoveBehaviour;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
@@ -73,6 +74,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> fadeImage;
     Engine::Ref<Engine::NavSurface> navMeshSurface;
     std::string sitIcon, tvIcon, bathIcon, toiletIcon, bookIcon, fridgeIcon, stoveIcon;
+    std::string computerIcon;
+    // The reflex game played at the computer desk (General::MiniGameMgr::MakeTemplate).
+    std::shared_ptr<const Engine::GameObject> miniGameTemplate;
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
@@ -101,6 +105,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::Ref<General::StoveBehaviour> stoveSelected;
     std::int32_t idRecipeSelected = 0;
     Engine::RoutineHandle guestsCor;  // the guests' arrivals, then their departures
+    // The mini-game being played at the desk, ended (and forgotten) when the player cancels.
+    Engine::Ref<General::MiniGameMgr> miniGame;
 
     // The scene's set-up, once the fields above are set.
     void SetUp();
@@ -117,6 +123,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnBed();
     void ClickedOnFridge(const HouseArticlePtr& fridge);
     void ClickedOnStove(const HouseArticlePtr& stove);
+    void ClickedOnComputer(const HouseArticlePtr& computer);
+    void EndMiniGame();
     // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
     void ClickedOnNPC(Engine::GameObject& theNPC);
 
@@ -187,6 +195,9 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // A furniture action from its start to its end: reserve, walk, use, give the article back.
     Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
     Engine::Routine SittingRoutine(HouseArticlePtr seat);
+    // Walks to the desk, sits and plays until the cancel button.
+    Engine::Routine PlayingRoutine(HouseArticlePtr computer);
+    void StartMiniGame();
     Engine::Routine ReserveArticle(FurnitureUse& use, const HouseArticlePtr& article);
     Engine::Routine WalkToArticle(const HouseArticlePtr& article, bool& reached);
     void BeginTimedUse(FurnitureUse& use, const HouseArticlePtr& seat, const TimedUse& timedUse);

@@ -103,7 +103,12 @@ void HouseManager::ClickedOnHouseArticle(Engine::GameObject& articleObject) {
     auto offer = [&](const std::string& title, const std::string& button, Action action) {
         UIWindowsMan->Create1ButtonWindWithText(Canvas(), title, button, std::move(action), true);
     };
-    if (HouseArticleKinds::IsSecondaryArticle(id)) {
+    if (HouseArticleKinds::IsArticleComputer(id)) {
+        offer("Computer", "Play a game", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnComputer(article);
+        });
+    } else if (HouseArticleKinds::IsSecondaryArticle(id)) {
         UIWindowsMan->CreateInformationWindow(Canvas(), "House Item");
     } else if (HouseArticleKinds::IsArticleTelevision(id)) {
         offer("Television", "Watch", [self, article] {

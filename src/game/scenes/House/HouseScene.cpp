@@ -9,6 +9,7 @@
 #include "General/InteractionTemplates.h"
 #include "General/JobsMgr.h"
 #include "General/KVEventMgr.h"
+#include "General/MiniGameMgr.h"
 #include "House/HouseContent.h"
 #include "House/HouseGround.h"
 #include "House/HouseManager.h"
@@ -25,6 +26,7 @@
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavSurface.h"
+#include "engine/SoundService.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::House {
@@ -80,6 +82,7 @@ Panel& CreateKitchenPanel(const std::shared_ptr<const Engine::GameObject>& tpl,
 }  // namespace
 
 void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
+    scene.ambientSound = Engine::Sounds::kAmbientHouse;
     Engine::GameObject& canvas = UI::SceneCanvas::Create(scene);
     Engine::GameObject& managerObject = scene.CreateObject("House Manager");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);
@@ -150,6 +153,8 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.bookIcon = UI::UIPictures::kActionRead;
     manager.fridgeIcon = UI::UIPictures::kActionFridge;
     manager.stoveIcon = UI::UIPictures::kActionStove;
+    manager.computerIcon = UI::UIPictures::kActionComputer;
+    manager.miniGameTemplate = General::MiniGameMgr::MakeTemplate();
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;

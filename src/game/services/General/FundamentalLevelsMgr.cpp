@@ -2,6 +2,7 @@
 
 #include "General/AdditionalAspectsMgr.h"
 #include "General/GameData.h"
+#include "General/GameSettings.h"
 #include "UI/FundamentalLevelsUI.h"
 #include "UI/UIWindowsManager.h"
 
@@ -11,6 +12,9 @@ void FundamentalLevelsMgr::Initialize(std::function<void()> deathAction_,
                                       Engine::GameObject& canvasGO) {
     FLUI = Engine::RefTo(
         UIWindowsMan->CreateFundamentalLevelsUI(canvasGO).GetComponent<UI::FundamentalLevelsUI>());
+    // The player's setting: the bars open, or only their button.
+    if (Engine::GameObject* panel = FLUI ? FLUI->FLPanel.Get() : nullptr)
+        panel->SetActive(GameSettings::Current().needsPanelOpen);
     UpdateUI();
     deathAction = std::move(deathAction_);
     StartRoutine(UpdateLevels());

@@ -5,6 +5,7 @@
 #include "General/GeneralUtils.h"
 #include "General/SceneParams.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/Runtime.h"
 
 namespace Korvani::UI {
 
@@ -15,6 +16,8 @@ void ObjectiveWindowStep::ShowObjectiveAchieved(int indexObjective) {
         throw std::logic_error("goal window: the controller \"" + gameObject().name +
                                "\" has no canvas or window factory");
     }
+    if (Engine::Runtime* runtime = GetRuntime())
+        runtime->Sound().Play(Engine::Sounds::kGoal);
     Engine::GameObject& window = factory->CreateOkStyleWindow(
         *canvas, General::GeneralUtils::ObjectiveAchievedText(indexObjective), "Ok", [] {}, true);
     shown_.push_back({indexObjective, window.GetRef()});

@@ -12,6 +12,9 @@ class ConfirmStyleWindow
   public:
     Engine::Ref<Engine::Label> text;
 
+    // The answer drawn as the confirmation ("Accept"), the second.
+    Engine::Button* DefaultButton() const override { return button2.Get(); }
+
     static constexpr auto TemplateFields() {
         return std::tuple{&ConfirmStyleWindow::text, &ConfirmStyleWindow::button1,
                           &ConfirmStyleWindow::button2};

@@ -17,6 +17,8 @@ class OneActionWindow : public UIWindow {
     std::function<void()> actionButton;
     bool closeOnAction = true;
 
+    Engine::Button* DefaultButton() const override { return button.Get(); }
+
   protected:
     explicit OneActionWindow(Modality modality) : UIWindow(modality) {}
     void WireButtons() override;

@@ -1,8 +1,10 @@
 #include "UI/SceneCanvas.h"
 
 #include "UI/UIPictures.h"
+#include "UI/UIStyle.h"
 #include "UI/UITemplates.h"
 #include "UI/UIWindowsManager.h"
+#include "UI/WindowKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,7 +17,11 @@ Engine::GameObject& SceneCanvas::Create(Engine::Scene& scene) {
     auto& fit = canvas.AddComponent<Engine::Canvas>();
     fit.referenceResolution = kLandscapeReference;
     fit.portraitReference = kPortraitReference;
+    // A smaller interface stops where text and buttons still read and take a finger.
+    fit.smallestScale = Style::kSmallestScale;
+    fit.fitMargin = Style::kScreenMargin;
     canvas.AddComponent<Engine::RectTransform>().Stretch();
+    canvas.AddComponent<WindowKeys>();
     return canvas;
 }
 
@@ -48,8 +54,8 @@ Engine::Vec2 SceneCanvas::Room(const Engine::GameObject& object) {
         const auto* rect = o->GetComponent<Engine::RectTransform>();
         if (canvas == nullptr || rect == nullptr)
             continue;
-        const auto w = static_cast<int>(rect->rect.w), h = static_cast<int>(rect->rect.h);
-        const float scale = w > 0 && h > 0 ? canvas->ScaleFactor(w, h) : 0;
+        // The scale of the last layout, which the player's interface scale is part of.
+        const float scale = rect->rect.w > 0 && rect->rect.h > 0 ? rect->layoutScale : 0;
         if (scale <= 0)
             break;
         return {rect->rect.w / scale, rect->rect.h / scale};

@@ -13,7 +13,8 @@ class UIWindowsManager;
 //     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &controller);
 //
 // Create makes the root object named "Canvas" (Canvas + RectTransform, layer "UI") that is the
-// parent of every window, panel and label of the scene, and registers the interface pictures.
+// parent of every window, panel and label of the scene, with the keyboard's Escape and Enter
+// (WindowKeys), and registers the interface pictures.
 // The canvas is laid out in canvas units of a 1920x1080 reference on a landscape screen and of
 // 1080x1920 on a portrait one (see Engine::Canvas); a screen is built for both: what does not fit
 // 1080 units across gets a portrait placement (Engine::RectTransform::portrait).

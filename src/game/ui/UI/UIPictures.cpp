@@ -1,5 +1,6 @@
 #include "UI/UIPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -223,6 +224,61 @@ void RegisterActionIcons() {
                                      .Ring({0.5f, 0.34f}, 0.16f, 0.05f, kInk));
 }
 
+// A shape drawn twice: dark and grown by `kEdge`, then white at its size, so that the union of
+// its parts keeps one dark edge all round.
+constexpr float kEdge = 0.055f;
+template <class Draw>
+Sketch Edged(Draw draw) {
+    Sketch s;
+    draw(s, kEdge, kInk);
+    draw(s, 0.0f, kWhite);
+    return s;
+}
+
+void RegisterMiniGameShapes() {
+    Put(UIPictures::kMiniGameCircle, Edged([](Sketch& s, float grow, Color c) {
+            s.Circle({0.5f, 0.5f}, 0.4f + grow, c);
+        }));
+    Put(UIPictures::kMiniGameSquare, Edged([](Sketch& s, float grow, Color c) {
+            s.Box({0.14f - grow, 0.14f - grow}, {0.72f + 2 * grow, 0.72f + 2 * grow}, 0.05f + grow,
+                  c);
+        }));
+    Put(UIPictures::kMiniGameTriangle, Edged([](Sketch& s, float grow, Color c) {
+            // grown about its centre, (0.5, 0.62), by the edge's width measured across its sides
+            const float k = 1 + grow * 4.2f;
+            const auto p = [k](float x, float y) {
+                return Vec2{0.5f + (x - 0.5f) * k, 0.62f + (y - 0.62f) * k};
+            };
+            s.Tri(p(0.5f, 0.16f), p(0.12f, 0.85f), p(0.88f, 0.85f), c);
+        }));
+    Put(UIPictures::kMiniGameDiamond, Edged([](Sketch& s, float grow, Color c) {
+            // two halves that overlap a hair, so that no seam shows where they meet
+            const float h = 0.41f + grow * 1.35f, w = 0.31f + grow * 1.35f, o = 0.012f;
+            const float wo = w * (1 - o / h);
+            s.Tri({0.5f, 0.5f - h}, {0.5f - wo, 0.5f + o}, {0.5f + wo, 0.5f + o}, c);
+            s.Tri({0.5f - wo, 0.5f - o}, {0.5f + wo, 0.5f - o}, {0.5f, 0.5f + h}, c);
+        }));
+    // Lumps round a middle and a drop beside: a blot of paint, unlike any of the four shapes.
+    Put(UIPictures::kMiniGameSplash, Edged([](Sketch& s, float grow, Color c) {
+            s.Circle({0.5f, 0.52f}, 0.25f + grow, c);
+            const Vec2 lumps[] = {
+                {0.3f, 0.32f}, {0.69f, 0.3f}, {0.76f, 0.6f}, {0.55f, 0.78f}, {0.26f, 0.66f}};
+            const float sizes[] = {0.12f, 0.1f, 0.11f, 0.1f, 0.1f};
+            for (int i = 0; i < 5; ++i)
+                s.Circle(lumps[i], sizes[i] + grow, c);
+            s.Circle({0.88f, 0.22f}, 0.045f + grow, c);
+        }));
+    Put(UIPictures::kActionComputer,
+        Sketch{}
+            .Box({0.1f, 0.14f}, {0.8f, 0.52f}, 0.05f, kInk)
+            .Box({0.15f, 0.19f}, {0.7f, 0.42f}, 0.03f, kBlue)
+            .Box({0.44f, 0.66f}, {0.12f, 0.12f}, 0.02f, kInk)
+            .Box({0.28f, 0.78f}, {0.44f, 0.07f}, 0.03f, kInk)
+            .Circle({0.38f, 0.4f}, 0.06f, Engine::Color::Rgb(0xF4, 0xFF, 0x2F))
+            .Tri({0.52f, 0.5f}, {0.6f, 0.32f}, {0.68f, 0.5f},
+                 Engine::Color::Rgb(0x06, 0x93, 0x00)));
+}
+
 void RegisterStars() {
     for (int n = -5; n <= 5; ++n) {
         Sketch s;
@@ -251,6 +307,7 @@ void UIPictures::RegisterAll() {
     RegisterInterfaceIcons();
     RegisterNeedIcons();
     RegisterActionIcons();
+    RegisterMiniGameShapes();
     RegisterStars();
 }
 

@@ -41,6 +41,16 @@ class UIPictures {
     static constexpr const char* kActionEat = "ui.action.eat";
     static constexpr const char* kActionShop = "ui.action.shop";
 
+    // The mini-game's shapes, white with a dark edge (so that a tint colours them whole and they
+    // read on any button), and the paint splash of an element that asks for a colour.
+    static constexpr const char* kMiniGameCircle = "ui.minigame.circle";
+    static constexpr const char* kMiniGameSquare = "ui.minigame.square";
+    static constexpr const char* kMiniGameTriangle = "ui.minigame.triangle";
+    static constexpr const char* kMiniGameDiamond = "ui.minigame.diamond";
+    static constexpr const char* kMiniGameSplash = "ui.minigame.splash";
+    // The computer desk's action.
+    static constexpr const char* kActionComputer = "ui.action.computer";
+
     // Friendship stars: five stars, the first n filled (0 to 5), or the first n dark for a
     // negative friendship (-1 to -5). Drawn for a 5:1 rectangle (Image::preserveAspect off).
     static std::string Stars(int nStars);

@@ -52,6 +52,7 @@ inline constexpr float kSmallSize = 32;
 // Sizes. The smallest canvas scale the game is laid out for is 2/3 (a 1280x720 screen, or
 // 720x1280 held upright): a touch target of kMinTouch canvas units is then 45 pixels (44 at
 // least), a text of kMinText 14 pixels.
+inline constexpr float kSmallestScale = 2.0f / 3.0f;
 inline constexpr float kMinTouch = 68;
 inline constexpr float kMinText = 21;
 inline constexpr float kPanelRadius = 40;

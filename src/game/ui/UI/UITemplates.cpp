@@ -16,6 +16,7 @@
 #include "UI/OneButtonWindWithText.h"
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/RomanceObjectivesWindow.h"
+#include "UI/SettingsWindow.h"
 #include "UI/TwoButtonsWindow.h"
 #include "UI/UIHudTemplates.h"
 #include "UI/UIPictures.h"
@@ -606,6 +607,7 @@ void UITemplates::Fill(UIWindowsManager& m) {
     m.cancelableActionDetails = UIHudTemplates::CancelableActionDetailsTemplate();
     m.actionIcon = UIHudTemplates::ActionIconTemplate();
     m.actionDetailsWithPB = UIHudTemplates::ActionDetailsWithPBTemplate();
+    m.settingsWindow = SettingsWindow::MakeTemplate();
 }
 
 }  // namespace Korvani::UI

@@ -131,16 +131,25 @@ Color EdgeOf(ButtonKind kind) {
 }  // namespace
 
 Engine::Button& UIWidgets::MakeButtonOn(GameObject& node, std::string text, ButtonKind kind) {
-    auto& image = AddPanelImage(node, FillOf(kind), Style::kButtonRadius, false);
-    image.outlineColor = EdgeOf(kind);
-    image.outlineWidth = kind == ButtonKind::Primary || kind == ButtonKind::Danger ? 3 : 4;
+    AddPanelImage(node, FillOf(kind), Style::kButtonRadius, false);
     auto& button = node.AddComponent<Engine::Button>();
     button.disabledFill = Style::kDisabledFill;
     button.disabledText = Style::kDisabledText;
     auto& label = Text(node, "Text", std::move(text), Style::kButtonTextSize, TextOf(kind), true);
     RectOf(label.gameObject()).Stretch(24, 8, 24, 8);
     label.wrap = false;
+    Restyle(button, kind);
     return button;
+}
+
+void UIWidgets::Restyle(Engine::Button& button, ButtonKind kind) {
+    if (auto* image = button.gameObject().GetComponent<Engine::Image>()) {
+        image->color = FillOf(kind);
+        image->outlineColor = EdgeOf(kind);
+        image->outlineWidth = kind == ButtonKind::Primary || kind == ButtonKind::Danger ? 3 : 4;
+    }
+    if (Engine::Label* label = button.GetLabel())
+        label->color = TextOf(kind);
 }
 
 Engine::Button& UIWidgets::MakeCloseButton(GameObject& panel) {

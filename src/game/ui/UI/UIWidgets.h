@@ -44,6 +44,9 @@ class UIWidgets {
     // Makes an existing interface object a button with a label child.
     static Engine::Button& MakeButtonOn(Engine::GameObject& node, std::string text,
                                         ButtonKind kind);
+    // Gives a button made by MakeButton the look of another kind (a choice that becomes the
+    // chosen one).
+    static void Restyle(Engine::Button& button, ButtonKind kind);
     // The round "X" in the top-right corner of a panel.
     static Engine::Button& MakeCloseButton(Engine::GameObject& panel);
     static Engine::ProgressBar& Bar(Engine::GameObject& parent, std::string name,

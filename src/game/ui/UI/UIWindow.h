@@ -32,6 +32,8 @@ class UIWindow : public Engine::Component {
     Engine::Button* CloseButton() const { return closeButton.Get(); }
     Engine::GameObject* ScreenUI() const { return screenUI.Get(); }
     bool IsModal() const { return modality_ == Modal; }
+    // The window's main action, which Enter presses on a desktop; null when it has none.
+    virtual Engine::Button* DefaultButton() const { return nullptr; }
 
     // Attaches the button handlers, once, at creation: the close button's, then the kind's own.
     void Initialize();

@@ -26,8 +26,10 @@
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/RomanceObjectivesWindow.h"
 #include "UI/SceneCanvas.h"
+#include "UI/SettingsWindow.h"
 #include "UI/TwoButtonsWindow.h"
 #include "UI/UIStyle.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -117,6 +119,9 @@ GameObject& ModalBuild(UIWindowsManager& factory, const UIWindowsManager::Templa
                        const char* field, GameObject& parent, Fill fill) {
     GameObject& blocker = factory.CreateUIScreen(parent);
     GameObject& root = CloneTemplate(tpl, field, parent);
+    // A window is read: it grows with the player's interface size (a heads-up panel does not).
+    if (auto* rect = root.GetComponent<Engine::RectTransform>())
+        rect->growsWithInterface = true;
     OffsetOverOpenWindows(root, parent);
     auto& w = WindowOf<W>(root);
     fill(w);
@@ -188,6 +193,16 @@ GameObject& UIWindowsManager::CreateConfirmStyleWindow(GameObject& parent, const
             SetText(w.text, text);
             FillTwoButtons(w, textButton1, textButton2, std::move(actionButton1),
                            std::move(actionButton2), closeOnAction1, closeOnAction2);
+        });
+}
+
+GameObject& UIWindowsManager::CreateSettingsWindow(GameObject& parent) {
+    return ModalBuild<SettingsWindow>(
+        *this, settingsWindow, "settingsWindow", parent, [](SettingsWindow& w) {
+            Engine::Runtime& runtime = Engine::Runtime::Instance();
+            General::GameSettings settings = General::GameSettings::Current();
+            settings.fullscreen = runtime.screen.fullscreen;  // F11 may have changed it
+            w.Show(settings, runtime.Sound().Problem());
         });
 }
 

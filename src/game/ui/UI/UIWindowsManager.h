@@ -62,6 +62,7 @@ class UIWindowsManager : public Engine::ComponentOf<UIWindowsManager> {
     Template cancelableActionDetails;
     Template actionIcon;
     Template actionDetailsWithPB;
+    Template settingsWindow;
 
     Engine::GameObject& Create2ButtonsWindow(Engine::GameObject& parent,
                                              const std::string& textButton1,
@@ -94,6 +95,9 @@ class UIWindowsManager : public Engine::ComponentOf<UIWindowsManager> {
     Engine::GameObject& CreateGameObjectivesWindow(Engine::GameObject& parent);
     Engine::GameObject& CreateRomanceObjectivesWindow(Engine::GameObject& parent);
     Engine::GameObject& CreateInteractionPanel(Engine::GameObject& parent);
+    // The settings as the game plays now (the store's, the screen's full screen, the sound's
+    // problem).
+    Engine::GameObject& CreateSettingsWindow(Engine::GameObject& parent);
     // One blocker alone; returns the blocker.
     Engine::GameObject& CreateUIScreen(Engine::GameObject& parent);
 
