@@ -8,6 +8,7 @@
 #include "UI/ContainerFill.h"
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/UIPictures.h"
+#include "engine/SilentSound.h"
 #include "engine/ui/Image.h"
 #include "game/city/CitySceneFixture.h"
 
@@ -120,6 +121,30 @@ TEST_F(DestinationTest, BuyingTakesThePriceUnlessMoneyIsShortOrTheInventoryFull)
         ui_.Frames();
         ASSERT_NE(TopShop(), nullptr) << c.what << ": the shop is still open under it";
     }
+}
+
+// What the town sounds like: its ambient loop, the engine for as long as a drive lasts, and a
+// purchase (a refusal takes no money and makes no sound of paying).
+TEST_F(DestinationTest, TheTownIsHeardTheCarWhileItDrivesAndEachPurchase) {
+    Load();
+    const auto& sound = dynamic_cast<const Engine::SilentSound&>(rt_.Sound());
+    EXPECT_EQ(sound.Ambient(), Engine::Sounds::kAmbientCity);
+    City().GoTo(Building("BurgerEmpire"));
+    ui_.Frames();
+    EXPECT_EQ(sound.Loops(), std::vector<std::string>{Engine::Sounds::kCar});
+    while (City().IsDriving())
+        ui_.Frames();
+    EXPECT_TRUE(sound.Loops().empty());
+
+    GameData::money = 100;
+    ASSERT_TRUE(ui_.ClickLabelled("$24"));
+    ASSERT_TRUE(ui_.ClickLabelled("Buy"));
+    ui_.Frames();
+    EXPECT_EQ(sound.PlayCount(Engine::Sounds::kPurchase), 1);
+    GameData::money = 0;
+    ASSERT_TRUE(ui_.ClickLabelled("Buy"));
+    ui_.Frames();
+    EXPECT_EQ(sound.PlayCount(Engine::Sounds::kPurchase), 1);
 }
 
 TEST_F(DestinationTest, AJobAtTheShopPutsTheBuildingWindowBeforeTheShop) {

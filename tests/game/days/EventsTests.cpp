@@ -163,7 +163,7 @@ TEST_F(EventDays, ASixGuestOutingReachesItsGoalWhenItStarts) {
     EXPECT_TRUE(Attained(17));
 }
 
-TEST_F(EventDays, AHomePartyRunsItsStepsAndFailsWhenNobodyLeaves) {
+TEST_F(EventDays, AHomePartyRunsItsStepsAndCompletesWhenTheGuestsHaveLeft) {
     GameData::currDate = KVDate(2, 19, 0);
     auto liam = Befriend(0, 1, 50);
     Plan(G::KVEvent::kInviteAtHome, {0}, KVDate(2, 19, 0));
@@ -176,17 +176,16 @@ TEST_F(EventDays, AHomePartyRunsItsStepsAndFailsWhenNobodyLeaves) {
     Run(30.5);
     EXPECT_EQ(Running()->step, 3);
     EXPECT_EQ(Instruction(), "Have fun!");
+    EXPECT_EQ(Manager().guestsGO.size(), 1u);
     Run(240);
     EXPECT_EQ(Running()->step, 4);
-    EXPECT_EQ(Running()->minLeft, 30);
     EXPECT_EQ(Instruction(), "Wait for guests to leave");
-    Run(30);
+    // The guest leaves within 25 seconds, and with him the party is complete.
+    Run(26);
     EXPECT_FALSE(Running());
-    // Midnight has passed meanwhile.
-    EXPECT_TRUE(ui_.ShowsText(
-        "The event \"Home party with Liam on Tuesday at 19:00 \" has failed. As a result, the "
-        "level of friendship/romance with each guest has decreased."));
-    EXPECT_EQ(liam->friendLevel, 30);
+    EXPECT_TRUE(Manager().guestsGO.empty());
+    EXPECT_EQ(WindowsSaying(KVEventMgr::kCompletedText), 1);
+    EXPECT_EQ(liam->friendLevel, 90);
 }
 
 TEST_F(EventDays, TheEventPanelMakesWayForAFurnitureAction) {

@@ -95,3 +95,44 @@ TEST(HouseNavigationTest, EveryRoomOfEveryConfigurationIsReachable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A party's six guests stand at points 0 to 5, reachable from the door in every configuration,
+// with the starting house's furniture in place.
+TEST(HouseNavigationTest, SixGuestPointsAreReachableInEveryConfiguration) {
+    const auto& content = HouseTest::Content();
+    ASSERT_GE(content.values.NPCsInstPoints.size(), 6u);
+    const std::string initial = HouseTest::FixedLayout("playerInitialHouse");
+    std::size_t at = 0;
+    for (int i = 0; i < 6; ++i)
+        at = initial.find(';', at) + 1;  // past the configuration and its five floor pieces
+    const std::string articles = initial.substr(at);
+    const int pieces[] = {5, 9, 16, 22};
+    for (int conf = 1; conf <= 4; ++conf) {
+        std::string layout = std::to_string(conf);
+        for (int i = 0; i < pieces[conf - 1]; ++i)
+            layout += ";0";
+        layout += ";" + articles;
+        Engine::Scene scene("Test");
+        auto& rep = scene.CreateObject("House").AddComponent<HouseRepresenter>();
+        rep.houseConfigurations = content.houseConfigurations;
+        rep.articlePool = content.articlePool;
+        rep.floorMatPool = content.floorMatPool;
+        rep.grid = content.grid;
+        rep.CreateHouse(layout);
+        Engine::NavMesh mesh;
+        std::string error;
+        ASSERT_TRUE(mesh.Build(
+            Korvani::House::HouseWalkableSurface::Input(rep, content.values.agent), error));
+        const Engine::Vec3 door{content.values.playerInstPoint.x, 0,
+                                content.values.playerInstPoint.y};
+        for (std::size_t k = 0; k < 6; ++k) {
+            const Engine::Vec2 point = content.values.NPCsInstPoints[k];
+            EXPECT_TRUE(mesh.IsReachable(door, {point.x, 0, point.y}, 0.05f))
+                << "configuration " << conf << " guest point " << k;
+        }
+    }
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "UI/UIWindowsManager.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Runtime.h"
+#include "engine/SoundService.h"
 #include "engine/ui/Image.h"
 
 namespace Korvani::CharacterCust {
@@ -329,6 +330,7 @@ void CharacterCustMgr::ConfirmClothingStore() {
     // Paid before the goal's reward, as the town's shops are: the money goals it may set off see
     // what the player has left, not a sum held only while the look was being paid for.
     General::GameData::money -= kClothingStorePrice;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     General::GeneralUtils::GameObjectiveIsAttained(kClothingStoreGoal);
     General::GameData::characterCust.indexTemplate = indexTemplateSelected;
     General::GameData::characterCust.itemsNumbers = std::move(numbers);

@@ -22,6 +22,7 @@
 #include "UI/RestaurantStyleWindow.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Runtime.h"
+#include "engine/SoundService.h"
 
 namespace Korvani::City {
 
@@ -149,6 +150,7 @@ void CityMgr::EntertainGroup(const std::string& venue, std::int32_t nGuests) {
         return;
     }
     GameData::money -= price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     GameData::fundamentalLevels.entertainment = 100;
     if (venue == "MoviesNow")
         General::GeneralUtils::GameObjectiveIsAttained(kGoToCinemaGoal);
@@ -162,6 +164,7 @@ void CityMgr::EntertainAlone(const std::string& venue) {
         return;
     }
     GameData::money -= kEntertainmentPrice;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     GameData::fundamentalLevels.entertainment = 100;
     CloseBuildingWindow();
     if (venue == "MoviesNow")
@@ -205,6 +208,7 @@ void CityMgr::BuyForGroup(std::int32_t nGuests) {
         return;
     }
     GameData::money -= price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     GameData::fundamentalLevels.food = 100;
     CloseBuildingWindow();
     eventMgr->EventStepSuccessful();
@@ -316,6 +320,7 @@ void CityMgr::BuyFoodArticle(const std::shared_ptr<const General::FoodArticle>& 
         return;
     }
     GameData::money -= article->price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     GameData::inventory.articles.push_back(article);
 }
 
@@ -357,6 +362,7 @@ void CityMgr::BuyCar(const std::shared_ptr<const General::Car>& car) {
     // Paid before the goal's reward: the money goals it may set off see what the player has
     // left, not a sum held only while the car was being paid for.
     GameData::money -= car->price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     GameData::currentCar = car;
     // The new car stands where the old one stood, hidden while the player is on foot.
     const Engine::Vec3 at = playerCar->transform.Position();

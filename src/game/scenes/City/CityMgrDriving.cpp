@@ -8,6 +8,7 @@
 #include "General/SceneParams.h"
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
+#include "engine/SoundService.h"
 
 namespace Korvani::City {
 
@@ -33,6 +34,9 @@ void CityMgr::GoTo(Engine::GameObject& target) {
 
 Engine::Routine CityMgr::MoveCarToPos(Engine::Vec2 dest) {
     driving_ = true;
+    // The engine is heard for as long as this drive lasts, however it ends.
+    const Engine::SoundLoop engineSound =
+        Engine::Runtime::Instance().Sound().Loop(Engine::Sounds::kCar);
     SetInputLocked(true);
     SetGuestsShown(false);
     SetCameraSize(drivingSize);

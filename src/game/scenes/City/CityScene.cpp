@@ -18,6 +18,7 @@
 #include "UI/UIWidgets.h"
 #include "UI/UIWindowsManager.h"
 #include "engine/Camera.h"
+#include "engine/SoundService.h"
 #include "engine/WorldLabel.h"
 #include "engine/ui/Image.h"
 
@@ -79,6 +80,7 @@ void BuildCityScene(Engine::Scene& scene, const TownContent& town) {
     Engine::GameObject& managerObject = scene.CreateObject("City Mgr");
     UI::UIWindowsManager& windows = UI::SceneCanvas::CreateWindowsManager(scene, &managerObject);
     auto& city = managerObject.AddComponent<CityMgr>();
+    scene.ambientSound = Engine::Sounds::kAmbientCity;
     auto& goalWindows = managerObject.AddComponent<UI::ObjectiveWindowStep>();
     goalWindows.UIWindowsMan = Engine::RefTo(&windows);
     goalWindows.canvasGO = canvas.GetRef();

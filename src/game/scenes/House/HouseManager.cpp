@@ -9,6 +9,7 @@
 #include "General/AdditionalAspectsMgr.h"
 #include "General/AdditionalMenusMgr.h"
 #include "General/CountTimeForAction.h"
+#include "General/FridgeBehaviour.h"
 #include "General/FundamentalLevelsMgr.h"
 #include "General/GameData.h"
 #include "General/GameParams.h"
@@ -21,6 +22,7 @@
 #include "General/SaveFormatError.h"
 #include "General/SceneParams.h"
 #include "General/ScreenFade.h"
+#include "General/StoveBehaviour.h"
 #include "House/FloorBehaviour.h"
 #include "House/HouseArticleBehaviour.h"
 #include "House/HouseWalkableSurface.h"
@@ -125,6 +127,7 @@ void HouseManager::SetUp() {
         throw;
     }
     SetUpArticles();
+    SetUpKitchenPanels();
     BuildWalkableSurface();
     FitViewToHouse();
 
@@ -155,18 +158,20 @@ void HouseManager::SetUp() {
     }
 }
 
-void HouseManager::DestroyGuests() {
-    for (auto guest = guestsGO.rbegin(); guest != guestsGO.rend(); ++guest)
-        Engine::Destroy(guest->Get());
-    guestsGO.clear();
-}
-
 void HouseManager::SetUpArticles() {
     for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
         Engine::GameObject& object = *article->gameObject;
         auto& behaviour = object.AddComponent<HouseArticleBehaviour>();
         behaviour.houseArticle = article;
         behaviour.houseManager = Engine::RefTo(this);
+        const auto& food = General::GameParams::gameParams->foodArticles;
+        if (HouseArticleKinds::IsArticleFridge(article->id)) {
+            object.AddComponent<General::FridgeBehaviour>().ReadDetails(article->details, food);
+        } else if (HouseArticleKinds::IsArticleStove(article->id)) {
+            auto& stove = object.AddComponent<General::StoveBehaviour>();
+            stove.ReadDetails(article->details, food);
+            stove.additionalAspectsMgr = additionalAspects;
+        }
         if (HouseArticleKinds::IsReservableArticle(article->id)) {
             object.AddComponent<ReservableArticleBehaviour>().Initialize();
         }
@@ -345,11 +350,25 @@ void HouseManager::ShowUIActionEnded() {
 // --- the house and leaving it ---------------------------------------------------------------
 
 void HouseManager::UpdateDetailsOfArticles() {
-    // A fridge's and a stove's details follow their contents, which the kitchen panels change;
-    // until something changes them the details read at set-up stand.
+    // A stove keeps only its meal: one still cooking is ready when the house is built again.
+    for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
+        const Engine::GameObject* object = article->gameObject.Get();
+        if (object == nullptr)
+            continue;
+        if (const auto* fridge = object->GetComponent<General::FridgeBehaviour>())
+            article->details = fridge->Details();
+        else if (auto* stove = object->GetComponent<General::StoveBehaviour>())
+            article->details = stove->Details();
+    }
 }
 
 void HouseManager::StorePlayerHouse() {
+    // Whatever cooks is ready when the house is built again: it is prepared as the house is left.
+    for (const HouseArticlePtr& article : houseRepresenter->houseArticles) {
+        Engine::GameObject* object = article->gameObject.Get();
+        if (auto* stove = object ? object->GetComponent<General::StoveBehaviour>() : nullptr)
+            stove->FinishCooking();
+    }
     UpdateDetailsOfArticles();
     GameData::playerHouse = houseRepresenter->SavePlayerHouse();
 }

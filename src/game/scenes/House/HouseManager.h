@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ namespace Engine {
 class Animator;
 class NavAgent;
 class NavSurface;
+class Random;
 }  // namespace Engine
 namespace Korvani::CamerasAndControls {
 class PanZoom;
@@ -22,18 +24,23 @@ class ViewFit;
 namespace Korvani::General {
 class AdditionalAspectsMgr;
 class AdditionalMenusMgr;
+class FridgeBehaviour;
 class FundamentalLevelsMgr;
-class JobsMgr;
-class KVEventMgr;
 class InteractionMgr;
+class JobsMgr;
+class KVEvent;
+class KVEventMgr;
 class MiniGameMgr;
+class StoveBehaviour;
 }  // namespace Korvani::General
 namespace Korvani::HouseRepresentation {
 class HouseRepresenter;
 }
 namespace Korvani::UI {
+class FridgePanel;
+class StovePanel;
 class UIWindowsManager;
-}
+}  // namespace Korvani::UI
 
 namespace Korvani::House {
 
@@ -73,6 +80,13 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     std::shared_ptr<const Engine::GameObject> toiletPixelation;
     std::shared_ptr<const Engine::GameObject> readingTemplate;
     float maleBookRaise = 0.131792f;
+    // The kitchen's panels, made once (their slots and rows are copied at set-up) and kept hidden
+    // under kitchenPanels, an inactive object off the canvas, so that the interface never lays
+    // them out while nobody sees them; a panel goes onto the canvas while it shows.
+    Engine::ObjectRef kitchenPanels;
+    Engine::Ref<UI::FridgePanel> fridgePanel;
+    Engine::Ref<UI::StovePanel> stovePanel;
+    std::string transparent;  // the picture of an empty slot
 
     // --- run-time state -----------------------------------------------------------------------
     bool canClickOnArticles = true;
@@ -86,6 +100,11 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     bool actionOccuring = false;
     Engine::RoutineHandle actionCor;
     HouseArticlePtr articleInUse;
+    // The open fridge's or stove's panel: which one, and the recipe shown.
+    Engine::Ref<General::FridgeBehaviour> fridgeSelected;
+    Engine::Ref<General::StoveBehaviour> stoveSelected;
+    std::int32_t idRecipeSelected = 0;
+    Engine::RoutineHandle guestsCor;  // the guests' arrivals, then their departures
     // The mini-game being played at the desk, ended (and forgotten) when the player cancels.
     Engine::Ref<General::MiniGameMgr> miniGame;
 
@@ -102,6 +121,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void ClickedOnSitArticle(const HouseArticlePtr& article, const std::string& articleName,
                              const std::string& actionText);
     void ClickedOnBed();
+    void ClickedOnFridge(const HouseArticlePtr& fridge);
+    void ClickedOnStove(const HouseArticlePtr& stove);
     void ClickedOnComputer(const HouseArticlePtr& computer);
     void EndMiniGame();
     // A tap on a townsperson's figure: the interaction panel, while townspeople can be tapped.
@@ -131,13 +152,29 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     void GetOutButtonPressed();
     // Enters house building mode (offered by the menu hub at the player's own house).
     void ShowHouseBuildingMenu();
-    // A home party's guests arrive when its second step begins and leave when its fourth does.
-    // They come with the guests' own work; until then nobody arrives, so that a party runs its
-    // steps and, nobody having left, fails at the fourth.
-    void StartInstantiatingGuests() {}
-    void StartRemovingGuests() {}
+    // --- the kitchen ---------------------------------------------------------------------
+    void UpdateFridgePanel();
+    void UpdateStovePanel();
+    // Slot i of the fridge's grid takes its article out; slot i of the inventory's puts one in.
+    void PressFridgeSlot(std::size_t i);
+    void PressInventorySlot(std::size_t i);
+    void PressLeftMeal();
+    void PressRightMeal();
+    // "Cook", or "Transfer to inventory" once the meal is ready.
+    void PressStoveAction();
+
+    // --- a home party's guests ------------------------------------------------------------
+    // The guests come in one by one once the party's second step begins, at whole seconds
+    // from 2 to 25 after it, and leave one by one, the first to have come first, once its fourth
+    // step begins; the last to leave completes the party. Frozen seconds do not count.
+    void StartInstantiatingGuests();
+    void StartRemovingGuests();
     // The end of every event here: the guests present go, the last to arrive first.
     void DestroyGuests();
+    // One different whole second from 2 to 25 for each of nGuests guests (at most 24), drawn in
+    // guest order.
+    static std::vector<std::int32_t> ChooseGuestSeconds(std::size_t nGuests,
+                                                        Engine::Random& random);
     void Sleep();
     void PlayerDeath();
 
@@ -153,6 +190,7 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
 
   private:
     struct TimedUse;
+    class KitchenPanelOpen;
     void QueueTimedUse(const HouseArticlePtr& article, const TimedUse& use);
     // A furniture action from its start to its end: reserve, walk, use, give the article back.
     Engine::Routine TimedUseRoutine(HouseArticlePtr article, TimedUse use);
@@ -180,6 +218,17 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     Engine::GameObject& Canvas() const;
 
     void SetUpArticles();
+    // The kitchen panels' slots (containerSize in each grid) and buttons.
+    void SetUpKitchenPanels();
+    // A fridge's or a stove's use: reserve, walk, the panel until it is closed.
+    Engine::Routine KitchenUseRoutine(HouseArticlePtr article, bool stove);
+    void ShowKitchenMessage(const std::string& text);
+    Engine::Routine InstantiateGuests(std::shared_ptr<General::KVEvent> evt);
+    Engine::Routine RemoveGuests(std::shared_ptr<General::KVEvent> evt);
+    void InstantiateGuest(const General::KVEvent& evt, std::size_t k);
+    // The earliest guest goes: the figure leaves the party at once (an interaction with it
+    // ends), and a copy walks out by the door.
+    void RemoveFirstGuest();
     // How wide the view must be for the whole house to show around the camera's aim.
     void FitViewToHouse();
     void BuildWalkableSurface();

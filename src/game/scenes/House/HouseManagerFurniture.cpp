@@ -141,10 +141,15 @@ void HouseManager::ClickedOnHouseArticle(Engine::GameObject& articleObject) {
                 m->ClickedOnSitArticle(article, "Sofa", "Sit");
         });
     } else if (HouseArticleKinds::IsArticleFridge(id)) {
-        // The fridge's panel comes with the kitchen; the button does nothing more yet.
-        offer("Fridge", "Open", [] {});
+        offer("Fridge", "Open", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnFridge(article);
+        });
     } else if (HouseArticleKinds::IsArticleStove(id)) {
-        offer("Stove", "Use", [] {});
+        offer("Stove", "Use", [self, article] {
+            if (auto* m = self.Get())
+                m->ClickedOnStove(article);
+        });
     } else if (HouseArticleKinds::IsArticleBed(id)) {
         offer("Bed", "Sleep", [self] {
             if (auto* m = self.Get())

@@ -15,8 +15,11 @@
 #include "House/HouseManager.h"
 #include "House/HouseManagerHost.h"
 #include "HouseRepresentation/HouseRepresenter.h"
+#include "UI/FridgePanel.h"
+#include "UI/KitchenTemplates.h"
 #include "UI/ObjectiveWindowStep.h"
 #include "UI/SceneCanvas.h"
+#include "UI/StovePanel.h"
 #include "UI/UIPictures.h"
 #include "UI/UIWidgets.h"
 #include "UI/UIWindowsManager.h"
@@ -63,6 +66,17 @@ Engine::GameObject& CreateGetOutButton(Engine::GameObject& canvas) {
         UI::UIWidgets::MakeButton(canvas, "GetOutButton", "Get out", UI::ButtonKind::Primary);
     UI::UIWidgets::RectOf(button.gameObject()).Place({1, 1}, {-48, -48}, {320, 112}, {1, 1});
     return button.gameObject();
+}
+
+// The kitchen's panel of kind Panel, made once and kept under `holder`, off the canvas, until the
+// house shows it.
+template <class Panel>
+Panel& CreateKitchenPanel(const std::shared_ptr<const Engine::GameObject>& tpl,
+                          Engine::GameObject& holder) {
+    Engine::GameObject& root = Engine::Instantiate(*tpl, &holder);
+    auto* panel = root.GetComponent<Panel>();
+    panel->Initialize();
+    return *panel;
 }
 
 }  // namespace
@@ -144,6 +158,14 @@ void BuildHouseScene(Engine::Scene& scene, const HouseContent& content) {
     manager.toiletPixelation = content.toiletPixelation;
     manager.readingTemplate = content.readingTemplate;
     manager.maleBookRaise = content.values.maleBookRaise;
+    Engine::GameObject& kitchen = scene.CreateObject("Kitchen panels");
+    kitchen.SetActive(false);
+    manager.kitchenPanels = kitchen.GetRef();
+    manager.fridgePanel = Engine::RefTo(
+        &CreateKitchenPanel<UI::FridgePanel>(UI::KitchenTemplates::FridgeTemplate(), kitchen));
+    manager.stovePanel = Engine::RefTo(
+        &CreateKitchenPanel<UI::StovePanel>(UI::KitchenTemplates::StoveTemplate(), kitchen));
+    manager.transparent = UI::UIPictures::kTransparent;
     manager.SetUp();
 }
 

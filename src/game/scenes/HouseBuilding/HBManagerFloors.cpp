@@ -11,6 +11,8 @@
 #include "HouseRepresentation/HouseLayout.h"
 #include "HouseRepresentation/HouseRepUtils.h"
 #include "HouseRepresentation/HouseRepresenter.h"
+#include "engine/Runtime.h"
+#include "engine/SoundService.h"
 
 namespace Korvani::HouseBuilding {
 
@@ -119,6 +121,7 @@ void HBManager::ConfirmFloorMaterial() {
     previousIdMatFloor = -1;
     houseRepresenter->floorsMats.at(FloorIndexOf(*floor)) = idFloorMatSelected;
     GameData::money -= price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     UpdateMoneyTexts();
     if (Engine::Label* hint = floorHint.Get())
         hint->text = "Tap a floor piece to change its material";
@@ -234,6 +237,7 @@ void HBManager::ImproveHouse() {
     const Engine::GameObject& configuration =
         HouseRepresentation::HouseLayout::Configuration(house.houseConfigurations, newConf);
     GameData::money -= price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     UpdateMoneyTexts();
 
     Engine::Destroy(house.floorsAndWalls.Get());

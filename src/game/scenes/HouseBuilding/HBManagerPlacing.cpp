@@ -12,6 +12,8 @@
 #include "UI/UIWindowsManager.h"
 #include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
+#include "engine/SoundService.h"
 
 namespace Korvani::HouseBuilding {
 
@@ -154,6 +156,7 @@ void HBManager::BuyArticle() {
         return;
     }
     GameData::money -= price;
+    Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kPurchase);
     UpdateMoneyTexts();
     object->SetParent(&houseRepresenter->gameObject());
     SetColliderEnabled(*object, true);

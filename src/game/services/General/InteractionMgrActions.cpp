@@ -18,6 +18,8 @@
 #include "UI/ActionsListUI.h"
 #include "UI/InteractionPanel.h"
 #include "UI/UIWindowsManager.h"
+#include "engine/Runtime.h"
+#include "engine/SoundService.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace Korvani::General {
@@ -90,6 +92,8 @@ Engine::Routine InteractionMgr::Interact(InteractionTable::Interaction interacti
 
     inProgress.StopPlayerWalker();
     Animate(interaction, spot, inProgress);
+    if (interaction.stance == InteractionTable::Stance::Facing)
+        Engine::Runtime::Instance().Sound().Play(Engine::Sounds::kTalk);
     Engine::Ref<UI::ActionDetailsWithPB> bar = Engine::RefTo(&details);
     const int duration = interaction.duration;
     const std::function<void(int)> showProgress = [bar, duration](int elapsed) {

@@ -1,0 +1,2 @@
+SELECT value FROM prefs WHERE key = 'PlayerHouse';
+SELECT value FROM prefs WHERE key = 'Inventory';
