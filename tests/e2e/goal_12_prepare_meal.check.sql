@@ -1,0 +1,1 @@
+.read fixtures/goal_saved.sql
