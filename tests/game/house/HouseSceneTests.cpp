@@ -7,6 +7,7 @@
 #include "House/ReservableArticleBehaviour.h"
 #include "UI/ActionsListUI.h"
 #include "UI/CancelableActionDetails.h"
+#include "UI/FundamentalLevelsUI.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/MeshRenderer.h"
@@ -346,6 +347,18 @@ TEST_F(HouseSceneTest, NeedsEmptyAtZeroAndOnlyOnce) {
         levels.sleep = level;
         EXPECT_EQ(G::FundamentalLevelsMgr::Drain(levels, 0.069f), empties) << level;
     }
+}
+
+TEST_F(HouseSceneTest, TheNeedsBarsShowARaisedNeedOnTheNextFrame) {
+    Load();
+    Run(0.1);
+    Needs().food = 20;
+    ui_.Frames(1);
+    const Korvani::UI::FundamentalLevelsUI& bars = *Manager().fundamentalLevelsMgr->FLUI;
+    EXPECT_NEAR(bars.food->Value(), 0.2f, 1e-6f);
+    Needs().food = 80;  // eaten from the inventory between two drains
+    ui_.Frames(1);
+    EXPECT_NEAR(bars.food->Value(), 0.8f, 1e-6f);
 }
 
 TEST_F(HouseSceneTest, FloorTapsMoveThePlayerOnlyWhenShortAndOffTheInterface) {

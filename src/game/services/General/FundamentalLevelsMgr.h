@@ -30,6 +30,9 @@ class FundamentalLevelsMgr : public Engine::ComponentOf<FundamentalLevelsMgr> {
     void Initialize(std::function<void()> deathAction, Engine::GameObject& canvasGO);
     // Each bar shows its need divided by 100.
     void UpdateUI();
+    // The bars follow the needs every frame: a need raised by a meal, a talk or the cinema shows
+    // at once, not at the next drain.
+    void Update() override { UpdateUI(); }
     // Whether the needs may still drain (false once the illness has started).
     bool CanDrain() const { return canDrain_; }
 
