@@ -189,7 +189,7 @@ class CityMgr : public Engine::ComponentOf<CityMgr, General::CityHost> {
     double FrameSeconds() const;
 
     // --- menus
-    void ShowHousesList(Engine::ObjectRef goToMenu);
+    void ShowHousesList(const Engine::ObjectRef& goToMenu);
     void ShowGoToWindowFor(Engine::GameObject& building);
     std::string MenuLabelOf(const Engine::GameObject& building) const;
     int NPCHouseIndex(const Engine::GameObject& building) const;  // -1: none

@@ -21,7 +21,7 @@ void CityMgr::ShowGoToMenu() {
     const Engine::Ref<CityMgr> self = Self();
     // The buttons close the menu, which exists only once they are all in it.
     const auto menu = std::make_shared<Engine::ObjectRef>();
-    const auto goTo = [self, menu](Engine::ObjectRef building) {
+    const auto goTo = [self, menu](const Engine::ObjectRef& building) {
         return [self, menu, building] {
             CityMgr* city = self.Get();
             if (city == nullptr)
@@ -42,7 +42,7 @@ void CityMgr::ShowGoToMenu() {
     *menu = OpenButtonsWindow("Go to", entries).GetRef();
 }
 
-void CityMgr::ShowHousesList(Engine::ObjectRef goToMenu) {
+void CityMgr::ShowHousesList(const Engine::ObjectRef& goToMenu) {
     const Engine::Ref<CityMgr> self = Self();
     const auto list = std::make_shared<Engine::ObjectRef>();
     BuildingWindowEntries entries;
