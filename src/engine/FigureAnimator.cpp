@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Rig.h"
 #include "engine/Runtime.h"
@@ -106,7 +107,30 @@ void FigureAnimator::Step(float deltaSeconds) {
     float dt = std::max(deltaSeconds, 0.0f);
     time_ += dt;
     UpdateWeights(*animator, dt);
+    if (posed_ && !animateOffScreen && !NearTheView())
+        return;
     Apply(*rig, Blend());
+    posed_ = true;
+}
+
+bool FigureAnimator::NearTheView() {
+    const Runtime* runtime = GetRuntime();
+    const Scene* scene = gameObject().GetScene();
+    if (runtime == nullptr || scene == nullptr)
+        return true;
+    Camera* camera = camera_.Get();
+    if (camera == nullptr || !camera->enabled || !camera->gameObject().ActiveInHierarchy()) {
+        camera = Camera::Main(*scene);
+        if (camera == nullptr)
+            return true;
+        camera_ = RefTo(camera);
+    }
+    // A quarter of the screen beyond each edge: a figure walking in is posed before it shows.
+    const auto w = static_cast<float>(runtime->screen.width);
+    const auto h = static_cast<float>(runtime->screen.height);
+    const float margin = 0.25f * std::max(w, h);
+    const Vec3 at = camera->WorldToScreenPoint(gameObject().transform.Position());
+    return at.x > -margin && at.x < w + margin && at.y > -margin && at.y < h + margin;
 }
 
 void FigureAnimator::ResolveBones(const Rig& rig) {

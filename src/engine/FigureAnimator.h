@@ -3,10 +3,12 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ObjectRef.h"
 
 namespace Engine {
 
 class Animator;
+class Camera;
 class Rig;
 
 // Poses a figure's Rig every frame from its Animator's parameters: "Move" (walking speed as a
@@ -20,6 +22,9 @@ class FigureAnimator : public ComponentOf<FigureAnimator> {
 
     float blendRate = 7.0f;     // how fast a pose eases in or out, per second
     float strideLength = 1.6f;  // distance of one full walk cycle (two steps), in object units
+    // A figure well outside the main camera's view keeps its clock and weights running but is
+    // not posed (a town has dozens of figures and shows a few); true poses it wherever it is.
+    bool animateOffScreen = false;
 
     void Update() override;
     // Advances the animation by deltaSeconds and writes the Rig's bones.
@@ -41,6 +46,9 @@ class FigureAnimator : public ComponentOf<FigureAnimator> {
     Pose Blend() const;
     Pose StatePose(int state) const;
     void Apply(Rig& rig, const Pose& pose) const;
+    // Whether the figure stands within the main camera's view or near it (always true without a
+    // runtime or a camera).
+    bool NearTheView();
 
     std::array<int, kBoneCount> bones_{};
     bool resolved_ = false;
@@ -52,6 +60,8 @@ class FigureAnimator : public ComponentOf<FigureAnimator> {
     float speed_ = 0;
     float phase_ = 0;
     float time_ = 0;
+    bool posed_ = false;  // posed at least once
+    Ref<Camera> camera_;  // the scene's main camera, found once
 };
 
 }  // namespace Engine
