@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 
 #include "engine/ObjectRef.h"
 #include "engine/Routine.h"
@@ -33,6 +34,10 @@ class Component {
     virtual void Start() {}      // once, before its first Update
     virtual void Update() {}     // every frame while enabled and its object active
     virtual void OnDestroy() {}  // when its object is destroyed or its scene unloaded
+    // Whether the scene's frame loop has anything to call on it: false for a component that
+    // overrides neither Start nor Update (data that systems read, such as a mesh or a collider),
+    // so that the loop passes over objects made only of such.
+    virtual bool HasFrameCalls() const { return true; }
 
     bool enabled = true;
 
@@ -61,6 +66,12 @@ class ComponentOf : public Base {
   public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // Known from the type: Derived or a class between it and Component overrides Start or Update.
+    bool HasFrameCalls() const override {
+        using Hook = void (Component::*)();
+        return !std::is_same_v<decltype(&Derived::Start), Hook> ||
+               !std::is_same_v<decltype(&Derived::Update), Hook>;
     }
 };
 

@@ -15,7 +15,9 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     transform.owner = this;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    ++hierarchyVersion_;
+}
 
 std::unique_ptr<GameObject> GameObject::CreateDetached(std::string objectName) {
     return std::make_unique<GameObject>(std::move(objectName));
@@ -46,6 +48,7 @@ GameObject& GameObject::CreateChild(std::string childName) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+    ++hierarchyVersion_;
     std::unique_ptr<GameObject> self;
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
@@ -134,6 +137,8 @@ GameObject* GameObject::FindDescendant(const std::string& childName) const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
+    if (c->HasFrameCalls())
+        ++frameComponents_;
     components_.push_back(std::move(c));
     lookups_.clear();
     Scene* scene = GetScene();
@@ -156,6 +161,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(RefMap& map) const {
         cc->owner_ = copy.get();
         map.Add(c.get(), cc.get(), cc->token_);
         copy->components_.push_back(std::move(cc));
+        copy->frameComponents_ = frameComponents_;
     }
     for (const auto& child : children_) {
         if (child->destroyPending_)
@@ -194,6 +200,7 @@ void GameObject::AwakeTree() {
 }
 
 void GameObject::MarkDestroyed() {
+    ++hierarchyVersion_;
     destroyPending_ = true;
     for (auto& child : children_)
         child->MarkDestroyed();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,8 +61,16 @@ class GameObject {
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active) {
+        if (active != active_)
+            ++hierarchyVersion_;
+        active_ = active;
+    }
     bool IsDestroyed() const { return destroyPending_; }
+    // Counts every change that can stop an object from running: an activation switched, an
+    // object moved in or out of a tree, destroyed or freed (in any scene). The scene's frame
+    // loop skips its per-object checks while it stays the same.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
     ObjectRef GetRef() { return ObjectRef(this, token_); }
     const LifeToken& Token() const { return token_; }
@@ -135,6 +144,8 @@ class GameObject {
         return t ? Ref<T>(t, t->Token()) : Ref<T>();
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a component of this object has a Start or an Update for the frame loop.
+    bool HasFrameCalls() const { return frameComponents_ > 0; }
 
   private:
     friend class Scene;
@@ -153,6 +164,8 @@ class GameObject {
     void MarkDestroyed();
     void StopRoutinesTree(RoutineRunner& routines) const;
     void DestroyComponents();
+
+    static inline std::uint64_t hierarchyVersion_ = 0;
 
     bool active_ = true;
     bool destroyPending_ = false;
@@ -173,6 +186,7 @@ class GameObject {
     };
     mutable std::vector<Lookup> lookups_;
     std::vector<std::unique_ptr<Component>> components_;
+    int frameComponents_ = 0;  // components with something for the frame loop to call
     LifeToken token_ = MakeLifeToken();
 };
 

@@ -75,13 +75,14 @@ void FindAllIn(const std::vector<std::unique_ptr<GameObject>>& list, const std::
     }
 }
 
-void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list,
-               std::vector<GameObject*>& out) {
+void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, std::vector<GameObject*>& out,
+               bool framesOnly) {
     for (const auto& o : list) {
         if (!o->ActiveSelf() || o->IsDestroyed())
             continue;
-        out.push_back(o.get());
-        CollectIn(o->Children(), out);
+        if (!framesOnly || o->HasFrameCalls())
+            out.push_back(o.get());
+        CollectIn(o->Children(), out, framesOnly);
     }
 }
 }  // namespace
@@ -97,7 +98,7 @@ std::vector<GameObject*> Scene::FindAll(const std::string& objectName) const {
 }
 
 void Scene::CollectActive(std::vector<GameObject*>& out) const {
-    CollectIn(roots_, out);
+    CollectIn(roots_, out, false);
 }
 
 namespace {
@@ -109,10 +110,12 @@ GameObject* StillRunning(const ObjectRef& ref) {
 
 void Scene::TakeSnapshot() {
     updateList_.clear();
-    CollectActive(updateList_);
+    // Only objects with a Start or an Update to call: most of a town is meshes and colliders.
+    CollectIn(roots_, updateList_, true);
     updateRefs_.clear();
     for (GameObject* o : updateList_)
         updateRefs_.push_back(o->GetRef());
+    snapshotVersion_ = GameObject::HierarchyVersion();
 }
 
 void Scene::Run(Component& component, void (Component::*call)()) {
@@ -125,10 +128,25 @@ void Scene::Run(Component& component, void (Component::*call)()) {
     }
 }
 
+// The object at `k` of the frame's snapshot if it still runs. While nothing in any tree has
+// changed since the snapshot (see GameObject::HierarchyVersion) it runs as it did then, without
+// a walk up its parents.
+GameObject* Scene::SnapshotRunning(std::size_t k, std::uint64_t version) const {
+    return GameObject::HierarchyVersion() == version ? updateList_[k]
+                                                     : StillRunning(updateRefs_[k]);
+}
+
 void Scene::StartPending() {
     TakeSnapshot();
-    for (const ObjectRef& ref : updateRefs_) {
-        GameObject* o = StillRunning(ref);
+    const auto pending = [](const GameObject& o) {
+        return std::any_of(o.Components().begin(), o.Components().end(),
+                           [](const auto& c) { return c->enabled && !c->started_; });
+    };
+    const std::uint64_t version = snapshotVersion_;
+    for (std::size_t k = 0; k < updateList_.size(); ++k) {
+        GameObject* o = SnapshotRunning(k, version);
+        if (o == nullptr || !pending(*o))
+            continue;
         // Index loop: a Start may add components to its own object.
         for (std::size_t i = 0; o != nullptr && i < o->Components().size(); ++i) {
             Component& c = *o->Components()[i];
@@ -136,7 +154,7 @@ void Scene::StartPending() {
                 c.started_ = true;
                 Run(c, &Component::Start);
             }
-            o = StillRunning(ref);
+            o = SnapshotRunning(k, version);
         }
     }
 }
@@ -148,13 +166,14 @@ void Scene::Update(double deltaSeconds) {
     routinesAtFrameStart_ = SIZE_MAX;
     // Every Start before any Update: an object may count on a later one being set up.
     StartPending();
-    for (const ObjectRef& ref : updateRefs_) {
-        GameObject* o = StillRunning(ref);
+    const std::uint64_t version = snapshotVersion_;
+    for (std::size_t k = 0; k < updateList_.size(); ++k) {
+        GameObject* o = SnapshotRunning(k, version);
         for (std::size_t i = 0; o != nullptr && i < o->Components().size(); ++i) {
             Component& c = *o->Components()[i];
             if (c.enabled && c.started_)
                 Run(c, &Component::Update);
-            o = StillRunning(ref);
+            o = SnapshotRunning(k, version);
         }
     }
     routines_.Tick(deltaSeconds, routinesBefore);

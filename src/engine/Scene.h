@@ -75,6 +75,7 @@ class Scene {
     // The active objects of the frame, with liveness tokens: handlers may create, move or destroy
     // objects meanwhile.
     void TakeSnapshot();
+    GameObject* SnapshotRunning(std::size_t k, std::uint64_t version) const;
     // Runs one lifecycle call; an exception goes to onComponentError, so one faulty component
     // does not stall every other one (and the clock) each frame.
     void Run(Component& component, void (Component::*call)());
@@ -87,6 +88,7 @@ class Scene {
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<GameObject*> updateList_;  // reused every frame
     std::vector<ObjectRef> updateRefs_;
+    std::uint64_t snapshotVersion_ = 0;  // GameObject::HierarchyVersion() at the snapshot
     RoutineRunner routines_;
     std::size_t routinesAtFrameStart_ = SIZE_MAX;
     LifeToken token_ = MakeLifeToken();

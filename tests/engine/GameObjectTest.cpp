@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineTestSupport.h"
 #include "engine/ui/Button.h"
 
@@ -366,6 +368,66 @@ TEST_F(GameObjectTest, ComponentLookupsFollowAddedComponentsBaseClassesAndCopies
     ASSERT_NE(copy.GetComponent<Heard>(), nullptr);
     EXPECT_NE(copy.GetComponent<Heard>(), &loud);
     EXPECT_EQ(&copy.GetComponent<Heard>()->gameObject(), &copy);
+}
+
+// What the frame loop calls, and on whom: a component that only holds data has nothing to call,
+// one that inherits an Update is called through its base, and an object switched off, moved
+// under an inactive parent or destroyed by an earlier object's Update is passed over that frame.
+class DataOnly : public ComponentOf<DataOnly> {};
+class InheritsUpdate : public ComponentOf<InheritsUpdate, Probe> {};
+
+class Counter : public ComponentOf<Counter> {
+  public:
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+};
+
+class Switcher : public ComponentOf<Switcher> {
+  public:
+    std::function<void()> act;
+    void Update() override {
+        if (act)
+            act();
+        act = nullptr;
+    }
+};
+
+TEST_F(GameObjectTest, TheFrameLoopCallsWhatHasACallAndPassesOverWhatStoppedRunning) {
+    EXPECT_FALSE(DataOnly().HasFrameCalls());
+    EXPECT_TRUE(Probe().HasFrameCalls());
+    EXPECT_TRUE(InheritsUpdate().HasFrameCalls());
+
+    Scene& scene = LoadEmpty();
+    GameObject& plain = scene.CreateObject("plain");
+    plain.AddComponent<DataOnly>();
+    auto& underPlain = plain.CreateChild("child").AddComponent<Probe>("child");
+    auto& inherited = scene.CreateObject("inherited").AddComponent<InheritsUpdate>();
+    Frames(1);
+    EXPECT_EQ(underPlain.updates, 1);  // a child of a data-only object still runs
+    EXPECT_EQ(inherited.updates, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& victim, GameObject& hideout)> act;
+    } cases[] = {
+        {"switched off", [](GameObject& v, GameObject&) { v.SetActive(false); }},
+        {"moved under an inactive parent", [](GameObject& v, GameObject& h) { v.SetParent(&h); }},
+        {"destroyed", [](GameObject& v, GameObject&) { Engine::Destroy(&v); }},
+    };
+    for (const Case& c : cases) {
+        Scene& fresh = LoadEmpty();
+        GameObject& hideout = fresh.CreateObject("hideout");
+        hideout.SetActive(false);
+        auto& switcher = fresh.CreateObject("switcher").AddComponent<Switcher>();
+        GameObject& victim = fresh.CreateObject("victim");
+        int updates = 0;
+        victim.AddComponent<Counter>().updates = &updates;
+        Frames(1);
+        ASSERT_EQ(updates, 1) << c.what;
+        switcher.act = [&] { c.act(victim, hideout); };
+        Frames(1);
+        EXPECT_EQ(updates, 1) << c.what;
+    }
 }
 
 }  // namespace
