@@ -106,9 +106,10 @@ void FigureAnimator::Step(float deltaSeconds) {
     }
     float dt = std::max(deltaSeconds, 0.0f);
     time_ += dt;
-    UpdateWeights(*animator, dt);
+    // Out of sight the poses' weights wait too: back in view they ease to what the figure does.
     if (posed_ && !animateOffScreen && !NearTheView())
         return;
+    UpdateWeights(*animator, dt);
     Apply(*rig, Blend());
     posed_ = true;
 }

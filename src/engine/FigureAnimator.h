@@ -22,8 +22,9 @@ class FigureAnimator : public ComponentOf<FigureAnimator> {
 
     float blendRate = 7.0f;     // how fast a pose eases in or out, per second
     float strideLength = 1.6f;  // distance of one full walk cycle (two steps), in object units
-    // A figure well outside the main camera's view keeps its clock and weights running but is
-    // not posed (a town has dozens of figures and shows a few); true poses it wherever it is.
+    // A figure well outside the main camera's view keeps its clock running but is not posed,
+    // and its poses' weights wait (a town has dozens of figures and shows a few); true poses it
+    // wherever it is.
     bool animateOffScreen = false;
 
     void Update() override;
