@@ -36,15 +36,15 @@ int SoundBank::IndexOf(std::string_view name) const {
 
 std::shared_ptr<const Clip> SoundBank::ReadWav(const std::string& path, int sampleRate,
                                                std::string& problem) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &wav.data, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &format, &wav.data, &length) == nullptr) {
         problem = path + ": " + SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
                           sampleRate) < 0) {
         problem = path + ": " + SDL_GetError();
         return nullptr;

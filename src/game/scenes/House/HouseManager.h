@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "General/ActionQueue.h"
+#include "General/FridgeBehaviour.h"
 #include "House/HouseSceneValues.h"
 #include "HouseRepresentation/HouseArticle.h"
 #include "engine/GameObject.h"
@@ -24,7 +25,6 @@ class ViewFit;
 namespace Korvani::General {
 class AdditionalAspectsMgr;
 class AdditionalMenusMgr;
-class FridgeBehaviour;
 class FundamentalLevelsMgr;
 class InteractionMgr;
 class JobsMgr;
@@ -158,6 +158,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // Slot i of the fridge's grid takes its article out; slot i of the inventory's puts one in.
     void PressFridgeSlot(std::size_t i);
     void PressInventorySlot(std::size_t i);
+    // What the player is told of a move between the fridge and the inventory.
+    void ShowFridgeMove(General::FridgeBehaviour::Move move);
     void PressLeftMeal();
     void PressRightMeal();
     // "Cook", or "Transfer to inventory" once the meal is ready.
@@ -211,6 +213,8 @@ class HouseManager : public Engine::ComponentOf<HouseManager> {
     // The end of the illness: needs full, $300 less, home.
     void RecoverFromIllness();
     Engine::GameObject& CreateFade(Engine::Color colour);
+    // The player seated on a chair or sofa's seat point, in the sitting pose, the article in use.
+    void SitDownAt(FurnitureUse& inUse, const HouseArticlePtr& seat);
     void TakeSeat(const Engine::GameObject* seatPoint);
     void SetPlayerAgentEnabled(bool enabled);
     void StorePlayerHouse();

@@ -41,14 +41,7 @@ Engine::Routine HouseManager::PlayingRoutine(HouseArticlePtr computer) {
         ActionEnded();
         co_return;
     }
-    SetPlayerAgentEnabled(false);
-    inUse.inUse = true;
-    TakeSeat(computer->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
-    inUse.animationSwitch = "Sit";
-    if (Engine::Animator* a = PlayerAnimator())
-        a->SetBool("Sit", true);
-    actionOccuring = true;
-    articleInUse = computer;
+    SitDownAt(inUse, computer);
     inUse.playsMiniGame = true;
     StartMiniGame();
     // The cancel button ends the game and stands the player up; until then the queue waits.

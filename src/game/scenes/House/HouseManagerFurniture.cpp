@@ -365,6 +365,17 @@ void HouseManager::BeginTimedUse(FurnitureUse& inUse, const HouseArticlePtr& sea
     HideUIActionOccuring();
 }
 
+void HouseManager::SitDownAt(FurnitureUse& inUse, const HouseArticlePtr& seat) {
+    SetPlayerAgentEnabled(false);
+    inUse.inUse = true;
+    TakeSeat(seat->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
+    inUse.animationSwitch = "Sit";
+    if (Engine::Animator* a = PlayerAnimator())
+        a->SetBool("Sit", true);
+    actionOccuring = true;
+    articleInUse = seat;
+}
+
 void HouseManager::TakeSeat(const Engine::GameObject* seatPoint) {
     if (seatPoint == nullptr) {
         throw std::logic_error("a seat has no seat point");
@@ -401,14 +412,7 @@ Engine::Routine HouseManager::SittingRoutine(HouseArticlePtr seat) {
         ActionEnded();
         co_return;
     }
-    SetPlayerAgentEnabled(false);
-    inUse.inUse = true;
-    TakeSeat(seat->gameObject->GetComponent<SitArticleBehaviour>()->sitTransform.Get());
-    inUse.animationSwitch = "Sit";
-    if (Engine::Animator* a = PlayerAnimator())
-        a->SetBool("Sit", true);
-    actionOccuring = true;
-    articleInUse = seat;
+    SitDownAt(inUse, seat);
     HideUIActionOccuring();
     // The cancel button stands the player up; until then the queue waits.
     auto standUp = std::make_shared<bool>(false);

@@ -235,26 +235,20 @@ void HouseManager::UpdateFridgePanel() {
 }
 
 void HouseManager::PressFridgeSlot(std::size_t i) {
-    FridgeBehaviour* fridge = fridgeSelected.Get();
-    if (fridge == nullptr)
-        return;
-    switch (fridge->TakeOut(i, GameData::inventory, Catalogue().containerSize)) {
-        case FridgeBehaviour::Move::InventoryFull:
-            ShowKitchenMessage("The inventory is full");
-            break;
-        case FridgeBehaviour::Move::Moved:
-            UpdateFridgePanel();
-            break;
-        default:
-            break;
-    }
+    if (FridgeBehaviour* fridge = fridgeSelected.Get())
+        ShowFridgeMove(fridge->TakeOut(i, GameData::inventory, Catalogue().containerSize));
 }
 
 void HouseManager::PressInventorySlot(std::size_t i) {
-    FridgeBehaviour* fridge = fridgeSelected.Get();
-    if (fridge == nullptr)
-        return;
-    switch (fridge->PutIn(i, GameData::inventory, Catalogue().containerSize)) {
+    if (FridgeBehaviour* fridge = fridgeSelected.Get())
+        ShowFridgeMove(fridge->PutIn(i, GameData::inventory, Catalogue().containerSize));
+}
+
+void HouseManager::ShowFridgeMove(FridgeBehaviour::Move move) {
+    switch (move) {
+        case FridgeBehaviour::Move::InventoryFull:
+            ShowKitchenMessage("The inventory is full");
+            break;
         case FridgeBehaviour::Move::FridgeFull:
             ShowKitchenMessage("The fridge is full");
             break;
